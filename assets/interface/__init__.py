@@ -1,0 +1,1 @@
+"""The pictures of the interface: dark glass, thin brass lines, a locksmith's engraving."""
