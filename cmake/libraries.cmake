@@ -1,0 +1,13 @@
+# Everything that the game is built on, from the packages of packages.txt, as the target `libraries`.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(
+  packages REQUIRED IMPORTED_TARGET
+  egl fmt fontconfig freetype2 glesv2 harfbuzz libmd libnotify libunibreak libwebp openal sdl2
+  SDL2_image sndfile spdlog sqlite3 yaml-cpp)
+find_library(tinygltf tinygltf REQUIRED)
+
+add_library(libraries INTERFACE)
+target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(libraries INTERFACE PkgConfig::packages ${tinygltf} Threads::Threads)
