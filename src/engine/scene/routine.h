@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -56,7 +57,11 @@ class Routine::promise_type {
  public:
   promise_type() = default;
   /// A component's own routine may run on another component, but it never outlives its maker.
-  promise_type(const Component& maker, const auto&... /*arguments*/) : maker_(&maker) {}
+  template <class First>
+  promise_type(First&& first, auto&&... /*others*/) {
+    using Address = std::remove_reference_t<First>*;
+    if constexpr (std::is_convertible_v<Address, const Component*>) maker_ = &first;
+  }
 
   Routine get_return_object();
   std::suspend_always initial_suspend() const noexcept { return {}; }
