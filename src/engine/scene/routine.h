@@ -57,10 +57,9 @@ class Routine::promise_type {
  public:
   promise_type() = default;
   /// A component's own routine may run on another component, but it never outlives its maker.
-  template <class First>
-  promise_type(First&& first, auto&&... /*others*/) {
-    using Address = std::remove_reference_t<First>*;
-    if constexpr (std::is_convertible_v<Address, const Component*>) maker_ = &first;
+  promise_type(auto&& first, auto&&... /*others*/) {
+    // Asked of the address, because GCC 12 deduces a reference to a reference for `*this`.
+    if constexpr (std::is_convertible_v<decltype(&first), const Component*>) maker_ = &first;
   }
 
   Routine get_return_object();
