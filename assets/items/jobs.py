@@ -1,0 +1,7 @@
+"""One job for each file of items."""
+
+from studio import launch
+
+
+def jobs():
+    return launch.jobs("items")

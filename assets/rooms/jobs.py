@@ -1,0 +1,7 @@
+"""One job for each file of rooms."""
+
+from studio import launch
+
+
+def jobs():
+    return launch.jobs("rooms")

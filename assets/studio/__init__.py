@@ -1,0 +1,1 @@
+"""Turns models from the kit into the game's files. Everything but `launch` runs inside Blender."""
