@@ -1,0 +1,1 @@
+"""The cast, painted as cut-out rigs that breathe and blink."""

@@ -1,0 +1,1 @@
+"""One module for each person. docs/story.md says who they are."""
