@@ -9,5 +9,5 @@ pkg_check_modules(
 find_library(tinygltf tinygltf REQUIRED)
 
 add_library(libraries INTERFACE)
-target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(libraries INTERFACE PkgConfig::packages ${tinygltf} Threads::Threads)
