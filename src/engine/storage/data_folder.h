@@ -1,0 +1,70 @@
+// The folder that holds what the player has done: a service of the stage.
+//
+// Names are relative to it, with or without a leading "/", and never reach outside. After a crash
+// or a failure at any point, a file or a group of files reads wholly as it was or wholly as it was
+// to become. An operation that returns true has reached the disk; one that returns false has logged
+// an error that says why.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/disk.h"
+
+namespace engine {
+
+class DataFolder {
+ public:
+  struct File {
+    std::string name;
+    std::string bytes;
+  };
+
+  /// Finishes what a crash has interrupted. The folder itself is made when it is first needed.
+  explicit DataFolder(std::string path);
+
+  const std::string& path() const { return path_; }
+  /// Where a file is on disk, for libraries that open it themselves; none if that is outside.
+  std::optional<std::string> locate(std::string_view name) const;
+
+  /// Whether there is such a file or folder.
+  bool has(std::string_view name) const;
+  /// None if the file is absent or cannot be read.
+  std::optional<std::string> read(std::string_view name) const;
+
+  /// Replaces the whole file, making the folders on the way.
+  bool write(std::string_view name, std::string_view bytes);
+  /// A file that is absent counts as removed.
+  bool remove(std::string_view name);
+  bool make_folder(std::string_view name);
+  /// Renames a damaged file to "NAME.damaged", or "NAME.damaged-2" and so on: none is ever lost.
+  bool set_aside(std::string_view name);
+
+  bool write_group(const std::vector<File>& files);
+  bool remove_group(const std::vector<std::string>& names);
+
+  /// For tests: see Disk::Gate.
+  void set_gate(Disk::Gate gate) { disk_.set_gate(std::move(gate)); }
+
+ private:
+  enum class Change { Replace, Remove };
+  using Changes = std::map<std::string, Change>;
+
+  std::string path_of(std::string_view name) const;
+  std::optional<std::string> current_path_of(std::string_view name) const;
+  bool attempt(std::string_view verb, std::string_view name, const std::function<void()>& work);
+  void replace(const std::string& file, std::string_view bytes);
+  void commit(const Changes& changes);
+  void read_journal();
+  void finish_pending();
+
+  std::string path_;
+  Disk disk_;
+  Changes pending_;  ///< Decided, and in the journal, but perhaps not yet carried out.
+};
+
+}  // namespace engine

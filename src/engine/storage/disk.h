@@ -1,0 +1,36 @@
+// The few system calls that change files, each of which a test can make fail.
+//
+// Paths are whole paths. Every operation throws std::system_error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Disk {
+ public:
+  /// Asked before each system call, which fails if the answer is false. Refusing the nth call is a
+  /// failure; refusing all from the nth on, and then opening the folder anew, is a crash.
+  using Gate = std::function<bool(std::string_view call, const std::string& path)>;
+
+  void set_gate(Gate gate) { gate_ = std::move(gate); }
+
+  /// Makes or overwrites the file, and waits until its bytes are on the disk.
+  void write(const std::string& file, std::string_view bytes) const;
+  void rename(const std::string& from, const std::string& to) const;
+  /// Does nothing if there is no such file.
+  void remove(const std::string& file) const;
+  /// With those above it, durably.
+  void make_folder(const std::string& folder) const;
+  /// Waits until the names in the folder are on the disk.
+  void sync_folder(const std::string& folder) const;
+
+ private:
+  long call(std::string_view name, const std::string& path, const std::function<long()>& run) const;
+
+  Gate gate_;
+};
+
+}  // namespace engine
