@@ -1,0 +1,30 @@
+// Pixels in ordinary memory, and the picture files that they come from and go to.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Bitmap {
+  glm::ivec2 size{0};
+  /// Red, green, blue and alpha, premultiplied; rows from the top down.
+  std::vector<std::uint8_t> bytes;
+
+  /// Each channel from 0 to 255; y counts from the top.
+  glm::ivec4 at(int x, int y) const;
+};
+
+/// WebP, PNG or JPEG; nothing if the bytes are none of these. Safe on any thread.
+std::optional<Bitmap> decode_picture(std::string_view file_bytes);
+
+/// False, with a logged error, if the file cannot be written.
+bool save_png(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace engine
