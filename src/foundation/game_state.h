@@ -1,0 +1,68 @@
+// The state of the whole game, and the wallet of energy.
+//
+// One Manager_Game lives from the first scene until the language restart. Every change of the count
+// is stored, shown and mirrored to the cloud before the call returns.
+#pragma once
+
+#include "foundation/game_types.h"
+#include "foundation/prelude.h"
+
+namespace game {
+
+class Manager_Game : public Component {
+ public:
+  enum class PlayState { Title = 0, MainMenu, Play };
+
+  static inline Ref<Manager_Game> instance;
+
+  /// A first start is given its opening balance here.
+  void LoadEnergy();
+  /// Charges nothing. On a shortfall it opens the menu's energy page.
+  bool IsPossibleUseEnergy(int useEnergy);
+  /// Neither refuses nor stops at zero: ask IsPossibleUseEnergy first.
+  void UseEnergy(AnalysticsCustomEventParam reason, int useEnergy);
+  void AddEnergy(int addEnergy);
+
+  /// Asks, and charges if the answer is yes.
+  bool try_to_pay(AnalysticsCustomEventParam reason, int price);
+
+  void describe(Fields& fields) override;
+
+  PlayState playState = PlayState::Title;
+  ScreenState screenState = ScreenState::Normal;
+  LoadDataType loadDataType = LoadDataType::New;  ///< What the next play scene restores.
+  int playerEnergy = 0;
+  int myEpisode = 0;  ///< From 1 to 3, once one is chosen.
+  bool unLockNewEpisdoe = false;
+  bool isNewInstall = false;
+
+ private:
+  void on_create() override;
+  void on_start() override;
+
+  /// Leads a player who cannot pay to the energy page.
+  Routine NextFrame();
+  void store_count(long long count);
+  void publish_count() const;
+};
+
+/// The prices of a play scene.
+class EnergyUseData : public Component {
+ public:
+  static inline Ref<EnergyUseData> instance;
+
+  void describe(Fields& fields) override;
+
+  int useEnergy_getItem = 0;
+  int useEnergy_useItem = 0;
+  int useEnergy_newArea = 0;
+  int useEnergy_itemHint = 0;
+  int useEnergy_objectHint = 0;
+  int useEnergy_puzzletHint = 0;
+  int useEnergy_searchObject = 0;
+
+ private:
+  void on_start() override { instance = this; }
+};
+
+}  // namespace game
