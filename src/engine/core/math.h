@@ -31,6 +31,7 @@ struct Rect {
   vec2 size() const { return max - min; }
   vec2 center() const { return (min + max) / 2.0F; }
   bool contains(vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  bool operator==(const Rect& other) const = default;
 };
 
 struct Ray {
