@@ -1,0 +1,31 @@
+// The search hint: marks everything in the open view that answers a touch, all at once. The player
+// is free to go on meanwhile.
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace engine {
+class ClipPlayer;
+}
+
+namespace game {
+
+class Hint_SuperEye : public Component {
+ public:
+  static inline Ref<Hint_SuperEye> instance;
+
+  void On_SuperEye();
+
+  void describe(Fields& fields) override;
+
+  Ref<Object> pf_particle;  ///< Each mark is a copy of it.
+  Ref<ClipPlayer> anim_effect;
+
+ private:
+  void on_create() override { claim(instance, this); }
+
+  template <class Shape>
+  void mark_all(Object& root);
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// Turns a tap on the room into an event list.
+//
+// The topmost sprite under the released pointer names a MyState, which with the selected item
+// decides the list, the price and the cursor. A tap that cannot be paid for has no other effect.
+#pragma once
+
+#include "engine/graphics/sprite.h"
+#include "play/events/my_event.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class MyState;
+
+inline constexpr std::string_view kPlayLayer = "Play Background";
+inline constexpr std::string_view kIgnoredTag = "Ignore Search Area";
+
+class SearchCtrl : public Component {
+ public:
+  /// Whether the game would heed a tap on the room now.
+  static bool takes_taps();
+  /// The object that a tap at this point of the screen lands on. Null if there is none, or if the
+  /// interface is in the way.
+  Ref<Object> object_at(vec2 screen_point) const;
+
+  void describe(Fields& fields) override;
+
+  Ref<ParticleSystem> particle_hand;
+  Ref<ParticleSystem> particle_dust;
+  Ref<ParticleSystem> particle_view;
+  Ref<ParticleSystem> particle_move;
+  Ref<ParticleSystem> particle_useItem;
+  Ref<ParticleSystem> particle_dontTouch;
+  Sprite itemTexture;
+  Ref<Camera> camera;
+  vec2 mousePos{0};      ///< The last tap, in the world.
+  Ref<MyState> myState;  ///< What it touched.
+  LayerMask playLayer = 0;
+  bool isDrag = false;  ///< The next release ends a drag, and is no tap.
+  bool isTouchUI = false;
+  LayerMask tutorialLayer = 0;
+
+ private:
+  void on_start() override;
+  void on_update() override;
+
+  void route_tap(vec2 screen_point);
+  void touch_item();
+  void touch_event();
+  void use_item(int price, const EventList& events);
+  void play(CusorType cursor, const EventList& events);
+  void show_cursor(CusorType cursor);
+  void play_at_tap(ParticleSystem& effect) const;
+};
+
+}  // namespace game
