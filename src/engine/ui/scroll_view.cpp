@@ -58,9 +58,10 @@ void ScrollView::on_disable() {
   velocity_ = {0, 0};
 }
 
-// It also runs at rest, because the window or the content may have changed size.
-void ScrollView::on_animate() {
-  if (is_held_) return;
+// Late, when lists have their length: the window or the content may have changed size.
+void ScrollView::on_late_update() {
+  move_content({0, 0});
+  if (is_held_ || velocity_ == vec2(0)) return;
   velocity_ = move_content(velocity_) * kSpeedKeptPerStep;
   if (glm::length(velocity_) < kRestingSpeed) velocity_ = {0, 0};
 }
@@ -81,8 +82,8 @@ vec2 ScrollView::move_content(vec2 distance) {
       distance[axis] = std::clamp(distance[axis], flush + spare[axis], flush);
     }
   }
-  if (distance != vec2(0))
-    content->set_world_position(content->world_position() + vec3(distance, 0));
+  if (distance == vec2(0)) return distance;
+  content->set_world_position(content->world_position() + vec3(distance, 0));
   return distance;
 }
 

@@ -30,7 +30,7 @@ class ScrollView : public ClipMask {
   void turn_wheel(float notches);
 
   void on_disable() override;
-  void on_animate() override;
+  void on_late_update() override;
   /// As far as the edges allow. Returns how far that was.
   vec2 move_content(vec2 distance);
 
