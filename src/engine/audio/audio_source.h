@@ -35,11 +35,11 @@ class AudioSource : public Component {
 
   float volume() const { return clamp01(volume_); }
   /// Kept within 0 and 1.
-  void set_volume(float volume);
+  void set_volume(float volume) { volume_ = clamp01(volume); }
   bool is_looping() const { return is_looping_; }
-  void set_looping(bool is_looping);
+  void set_looping(bool is_looping) { is_looping_ = is_looping; }
   bool is_muted() const { return is_muted_; }
-  void set_muted(bool is_muted);
+  void set_muted(bool is_muted) { is_muted_ = is_muted; }
 
   void describe(Fields& fields) override;
 

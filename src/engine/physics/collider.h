@@ -10,6 +10,8 @@ namespace engine {
 
 class Collider : public Component {
  public:
+  bool is_on(LayerMask layers) const { return (mask_of(object().layer) & layers) != 0; }
+
   /// World points on the shape and spread over it, the best first: where to aim a tap at it.
   virtual std::vector<vec3> aim_points() const = 0;
 };

@@ -4,12 +4,9 @@
 // ContactListener. Only such colliders are ever tested, so a scene without one pays nothing.
 //
 // Every begin is followed by one end, which comes at once when either collider is switched off.
-// Within a step, ends come before begins. A collider never touches one on its own object or above
-// it: those are parts of the same body.
+// Within a step, what is left comes before what is met. A collider never touches one on its own
+// object or above it: those are parts of the same body.
 #pragma once
-
-#include <optional>
-#include <vector>
 
 #include "engine/physics/collider_2d.h"
 

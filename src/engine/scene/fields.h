@@ -22,7 +22,28 @@ struct FieldType {
   const std::type_info& id;
   void (*read)(const Node&, void*, const ReadContext&);
   std::string (*print)(const void*);
+  /// For the keys of a clip: reads a value now, and returns what sets the field to it later.
+  /// Returns null if the field holds a list or a record.
+  std::function<void()> (*read_key)(const Node&, void*, const ReadContext&);
 };
+
+class Fields;
+
+template <class T>
+concept Record = requires(T record, Fields& fields) {
+  record.describe(fields);
+};
+
+template <class T>
+std::function<void()> read_key_of(const Node& node, void* address, const ReadContext& context) {
+  constexpr bool kIsList = std::ranges::range<T> && !std::is_same_v<T, std::string>;
+  if constexpr (kIsList || Record<T> || !std::is_copy_assignable_v<T> ||
+                !std::is_default_constructible_v<T>) {
+    return nullptr;
+  } else {
+    return [address, value = read_as<T>(node, context)] { *static_cast<T*>(address) = value; };
+  }
+}
 
 struct Field {
   enum class Use { Optional, Required, Readout };
@@ -65,7 +86,8 @@ class Fields {
         [](const Node& node, void* address, const ReadContext& context) {
           Codec<T>::read(node, *static_cast<T*>(address), context);
         },
-        [](const void* address) { return Codec<T>::print(*static_cast<const T*>(address)); }};
+        [](const void* address) { return Codec<T>::print(*static_cast<const T*>(address)); },
+        read_key_of<T>};
     fields_.push_back({name, &value, &kType, use});
   }
 
@@ -95,11 +117,6 @@ class Fields {
 #define READOUT(member) fields.add(#member, member, ::engine::Field::Use::Readout)
 #define OPERATION(member) \
   fields.operation(#member, this, &std::remove_pointer_t<decltype(this)>::member)
-
-template <class T>
-concept Record = requires(T record, Fields fields) {
-  record.describe(fields);
-};
 
 template <Record T>
 struct Codec<T> {

@@ -61,6 +61,7 @@ class DataFolder {
   void commit(const Changes& changes);
   void read_journal();
   void finish_pending();
+  void sync_folders_of(const Changes& changes);
 
   std::string path_;
   Disk disk_;

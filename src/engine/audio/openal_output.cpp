@@ -1,0 +1,162 @@
+#include "engine/audio/openal_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/openal_stream.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLoopbackChannels = 2;
+
+/// What the game wants of one voice: written on its thread, read on the mixer's.
+struct Request {
+  std::string path;
+  std::atomic<float> gain;
+  std::atomic<bool> is_looping;
+  std::atomic<bool> is_paused;
+  std::atomic<bool> is_dropped;
+};
+
+class StreamedVoice : public Voice {
+ public:
+  explicit StreamedVoice(std::shared_ptr<Request> request) : request_(std::move(request)) {}
+  ~StreamedVoice() override { request_->is_dropped = true; }
+
+  void set(const VoiceControls& controls) override {
+    request_->gain = controls.gain;
+    request_->is_looping = controls.is_looping;
+    request_->is_paused = controls.is_paused;
+  }
+
+ private:
+  std::shared_ptr<Request> request_;
+};
+
+using DeviceHandle = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+using ContextHandle = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+}  // namespace
+
+// Only add() is for the game's thread. Files and sources belong to whoever calls update().
+class OpenAlOutput::Mixer {
+ public:
+  /// Null if the device cannot be had.
+  static std::unique_ptr<Mixer> open(Device kind) {
+    static constexpr std::array<ALCint, 7> kLoopbackFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate};
+    const bool is_loopback = kind == Device::Loopback;
+
+    auto mixer = std::make_unique<Mixer>();
+    mixer->device_.reset(is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (!mixer->device_) return nullptr;
+    mixer->context_.reset(
+        alcCreateContext(mixer->device_.get(), is_loopback ? kLoopbackFormat.data() : nullptr));
+    if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_.get())) return nullptr;
+    if (!is_loopback) mixer->thread_ = std::jthread(std::bind_front(&Mixer::run, mixer.get()));
+    return mixer;
+  }
+
+  ~Mixer() {
+    thread_ = {};
+    channels_.clear();
+    alcMakeContextCurrent(nullptr);
+  }
+
+  void add(std::shared_ptr<Request> request) {
+    const std::scoped_lock lock(mutex_);
+    requests_.push_back(std::move(request));
+  }
+
+  std::vector<float> render(float seconds) {
+    const int block = static_cast<int>(std::lround(OpenAlStream::kUpdateTime * kLoopbackRate));
+    const std::size_t stride = static_cast<std::size_t>(block) * kLoopbackChannels;
+    std::vector<float> samples(stride * std::lround(seconds / OpenAlStream::kUpdateTime));
+    for (std::size_t done = 0; done < samples.size(); done += stride) {
+      update();
+      alcRenderSamplesSOFT(device_.get(), &samples[done], block);
+    }
+    return samples;
+  }
+
+ private:
+  struct Channel {
+    explicit Channel(const std::shared_ptr<Request>& request)
+        : request(request), stream(request->path) {}
+
+    std::shared_ptr<Request> request;
+    OpenAlStream stream;
+  };
+
+  void run(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      update();
+      std::this_thread::sleep_for(std::chrono::duration<float>(OpenAlStream::kUpdateTime));
+    }
+  }
+
+  std::vector<std::shared_ptr<Request>> take_requests() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(requests_, {});
+  }
+
+  void update() {
+    for (const std::shared_ptr<Request>& request : take_requests()) {
+      try {
+        if (!request->is_dropped) channels_.emplace_back(request);
+      } catch (const std::runtime_error& error) {
+        log_error("{}", error.what());
+      }
+    }
+    for (auto& [request, stream] : channels_) {
+      stream.update(
+          {request->gain, request->is_looping, request->is_paused || request->is_dropped});
+    }
+    channels_.remove_if([](const Channel& channel) {
+      return channel.request->is_dropped && channel.stream.is_at_rest();
+    });
+  }
+
+  DeviceHandle device_{nullptr, alcCloseDevice};
+  ContextHandle context_{nullptr, alcDestroyContext};
+  std::list<Channel> channels_;
+  std::mutex mutex_;  ///< Guards requests_.
+  std::vector<std::shared_ptr<Request>> requests_;
+  std::jthread thread_;
+};
+
+OpenAlOutput::OpenAlOutput(Device device) : mixer_(Mixer::open(device)) {
+  if (!mixer_) log_info("There is no sound device: the game plays silently.");
+}
+
+OpenAlOutput::~OpenAlOutput() = default;
+
+std::unique_ptr<Voice> OpenAlOutput::play(const std::string& path, const VoiceControls& controls) {
+  if (!mixer_) return AudioOutput::play(path, controls);
+  const auto request = std::make_shared<Request>();
+  request->path = path;
+  auto voice = std::make_unique<StreamedVoice>(request);
+  voice->set(controls);
+  mixer_->add(request);
+  return voice;
+}
+
+std::vector<float> OpenAlOutput::render(float seconds) {
+  return mixer_ ? mixer_->render(seconds) : std::vector<float>();
+}
+
+}  // namespace engine

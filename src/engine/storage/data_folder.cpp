@@ -1,0 +1,220 @@
+// A group changes in three stages. Its new files are written beside the old ones, as "NAME.new".
+// Then the journal, which lists the changes, appears in one rename: that is the moment at which the
+// group is new. Last, the files are moved into place and the journal goes. Until then reads follow
+// the journal, and whoever writes next, in this run or a later one, first finishes the job.
+#include "engine/storage/data_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kJournal = "unfinished-save.journal";
+constexpr const char* kStaged = ".new";
+constexpr const char* kPartial = ".tmp";
+
+// Each line of the journal is one of these marks and a name.
+constexpr char kReplaceMark = '+';
+constexpr char kRemoveMark = '-';
+
+/// The one spelling of a name; none for a name that is not of something inside the folder.
+std::optional<std::string> tidy(std::string_view name) {
+  if (name.find_first_of(std::string_view("\n\0", 2)) != name.npos) return {};
+  fs::path tidied;
+  for (const fs::path& part : fs::path(name).relative_path()) {
+    if (part == "..") return {};
+    if (!part.empty() && part != ".") tidied /= part;
+  }
+  if (tidied.empty()) return {};
+  return tidied.string();
+}
+
+std::string tidy_or_throw(std::string_view name) {
+  const std::optional<std::string> tidied = tidy(name);
+  if (!tidied) throw std::runtime_error("that is not a name inside the data folder");
+  return *tidied;
+}
+
+std::string folder_of(const std::string& path) { return fs::path(path).parent_path(); }
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return {};
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return {};
+  return bytes;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+  while (path_.size() > 1 && path_.ends_with('/')) path_.pop_back();
+  read_journal();
+  attempt("finish", kJournal, [] {});
+}
+
+std::optional<std::string> DataFolder::locate(std::string_view name) const {
+  if (!tidy(name)) return {};
+  return path_of(name);
+}
+
+bool DataFolder::has(std::string_view name) const {
+  const std::optional<std::string> path = current_path_of(name);
+  std::error_code unknown;
+  return path && fs::exists(*path, unknown);
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) const {
+  const std::optional<std::string> path = current_path_of(name);
+  return path ? read_file(*path) : std::nullopt;
+}
+
+bool DataFolder::write(std::string_view name, std::string_view bytes) {
+  return attempt("write", name, [&] {
+    const std::string file = path_of(name);
+    replace(file, bytes);
+    disk_.sync_folder(folder_of(file));
+  });
+}
+
+bool DataFolder::remove(std::string_view name) {
+  return attempt("remove", name, [&] {
+    const std::string file = path_of(name);
+    if (!fs::exists(file)) return;
+    disk_.remove(file);
+    disk_.sync_folder(folder_of(file));
+  });
+}
+
+bool DataFolder::make_folder(std::string_view name) {
+  return attempt("make", name, [&] { disk_.make_folder(path_of(name)); });
+}
+
+bool DataFolder::set_aside(std::string_view name) {
+  return attempt("set aside", name, [&] {
+    const std::string file = path_of(name);
+    std::string aside = file + ".damaged";
+    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
+    disk_.rename(file, aside);
+    disk_.sync_folder(folder_of(file));
+    log_warning("{} is kept as {}", name, aside);
+  });
+}
+
+bool DataFolder::write_group(const std::vector<File>& files) {
+  if (files.empty()) return true;
+  return attempt("write the group of", files.front().name, [&] {
+    Changes changes;
+    for (const auto& [name, bytes] : files) {
+      const std::string file = path_of(name);
+      disk_.make_folder(folder_of(file));
+      disk_.write(file + kStaged, bytes);
+      changes[tidy_or_throw(name)] = Change::Replace;
+    }
+    commit(changes);
+  });
+}
+
+bool DataFolder::remove_group(const std::vector<std::string>& names) {
+  if (names.empty()) return true;
+  return attempt("remove the group of", names.front(), [&] {
+    Changes changes;
+    for (const std::string& name : names) {
+      if (fs::exists(path_of(name))) changes[tidy_or_throw(name)] = Change::Remove;
+    }
+    commit(changes);
+  });
+}
+
+std::string DataFolder::path_of(std::string_view name) const {
+  return path_ + "/" + tidy_or_throw(name);
+}
+
+std::optional<std::string> DataFolder::current_path_of(std::string_view name) const {
+  const std::optional<std::string> tidied = tidy(name);
+  if (!tidied) return {};
+  const std::string file = path_of(name);
+  const auto change = pending_.find(*tidied);
+  if (change == pending_.end()) return file;
+  if (change->second == Change::Remove) return {};
+  std::error_code unknown;
+  return fs::exists(file + kStaged, unknown) ? file + kStaged : file;
+}
+
+bool DataFolder::attempt(std::string_view verb, std::string_view name,
+                         const std::function<void()>& work) {
+  try {
+    finish_pending();
+    work();
+    return true;
+  } catch (const std::runtime_error& error) {
+    log_error("Cannot {} {}: {}", verb, name, error.what());
+    return false;
+  }
+}
+
+void DataFolder::replace(const std::string& file, std::string_view bytes) {
+  disk_.make_folder(folder_of(file));
+  disk_.write(file + kPartial, bytes);
+  disk_.rename(file + kPartial, file);
+}
+
+void DataFolder::commit(const Changes& changes) {
+  if (changes.empty()) return;
+  std::string journal;
+  for (const auto& [name, change] : changes) {
+    // Once the journal stands there is no way back, so what can be seen to fail is refused now.
+    if (fs::is_directory(path_of(name))) throw std::runtime_error(name + " is a folder");
+    journal += (change == Change::Replace ? kReplaceMark : kRemoveMark) + name + '\n';
+  }
+  sync_folders_of(changes);
+  replace(path_of(kJournal), journal);
+  pending_ = changes;
+  finish_pending();
+}
+
+void DataFolder::read_journal() {
+  std::istringstream lines(read(kJournal).value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const bool is_marked = line.starts_with(kReplaceMark) || line.starts_with(kRemoveMark);
+    if (const auto name = is_marked ? tidy(line.substr(1)) : std::nullopt) {
+      pending_[*name] = line.front() == kReplaceMark ? Change::Replace : Change::Remove;
+    }
+  }
+}
+
+// Every step can be taken twice, so this can itself be interrupted any number of times.
+void DataFolder::finish_pending() {
+  if (pending_.empty()) return;
+  disk_.sync_folder(path_);
+  for (const auto& [name, change] : pending_) {
+    const std::string file = path_of(name);
+    if (change == Change::Remove) {
+      disk_.remove(file);
+    } else if (fs::exists(file + kStaged)) {
+      disk_.rename(file + kStaged, file);
+    }
+  }
+  sync_folders_of(pending_);
+  disk_.remove(path_of(kJournal));
+  disk_.sync_folder(path_);
+  pending_.clear();
+}
+
+void DataFolder::sync_folders_of(const Changes& changes) {
+  std::set<std::string> folders;
+  for (const auto& [name, change] : changes) folders.insert(folder_of(path_of(name)));
+  for (const std::string& folder : folders) {
+    if (fs::exists(folder)) disk_.sync_folder(folder);
+  }
+}
+
+}  // namespace engine
