@@ -1,6 +1,6 @@
 #include "engine/physics/collider_2d.h"
 
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/polygon.h"
 #include "engine/scene/fields.h"
@@ -98,7 +98,7 @@ Ref<Collider2D> cast_ray_2d(vec2 origin, vec2 direction, float length, LayerMask
 }
 
 int sprite_order(const Collider2D& collider) {
-  const Ref<Sprite> sprite = collider.object().get<Sprite>();
+  const Ref<SpriteRenderer> sprite = collider.object().get<SpriteRenderer>();
   return sprite ? sprite->order : 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
 #include "engine/scene/stage.h"
@@ -91,12 +91,15 @@ std::vector<vec3> BoxCollider3D::local_triangles() const {
 }
 
 void MeshCollider::check(Problems& problems) const {
-  if (!object().get<Mesh>()) problems.add(where(), "a MeshCollider needs a Mesh on its object");
+  if (!object().get<MeshRenderer>())
+    problems.add(where(), "a MeshCollider needs a mesh on its object");
 }
 
 std::vector<vec3> MeshCollider::local_triangles() const {
-  const Ref<Mesh> mesh = object().get<Mesh>();
-  return mesh ? mesh->triangles() : std::vector<vec3>();
+  const Ref<MeshRenderer> renderer = object().get<MeshRenderer>();
+  if (!renderer || !renderer->mesh) return {};
+  const std::span<const vec3> corners = renderer->mesh.triangles();
+  return {corners.begin(), corners.end()};
 }
 
 std::optional<RayHit> cast_ray(const Ray& ray, float length, LayerMask layers) {
