@@ -1,0 +1,165 @@
+#include "engine/storage/data_folder.h"
+
+#include "engine/storage/preferences.h"
+#include "support/stage_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+const std::vector<std::string> kSlot{"/Episode1/a.json", "/Episode1/b.json", "c.json"};
+
+bool write_slot(DataFolder& folder, const std::string& text) {
+  return folder.write_group({{kSlot[0], text}, {kSlot[1], text}, {kSlot[2], text}});
+}
+
+/// What all its files say, "absent" or "mixed".
+std::string read_slot(const DataFolder& folder) {
+  std::set<std::string> texts;
+  for (const std::string& name : kSlot) {
+    texts.insert(folder.has(name) ? folder.read(name).value() : "absent");
+  }
+  return texts.size() == 1 ? *texts.begin() : "mixed";
+}
+
+class DataFolderTest : public StageTest {
+ protected:
+  using Work = std::function<bool(DataFolder&)>;
+  using Look = std::function<std::string(const DataFolder&)>;
+
+  /// Lets each system call of `change` in turn fail, alone and with all that follow it.
+  void expect_old_or_new(const Work& prepare, const Work& change, const Look& look,
+                         const std::string& before, const std::string& after) {
+    for (const bool crashes : {false, true}) {
+      std::set<std::string> outcomes;
+      for (int fatal = 0, calls = 1; fatal < calls; ++fatal) {
+        SCOPED_TRACE(fmt::format("{} at call {}", crashes ? "crash" : "failure", fatal));
+        const TemporaryFolder home;
+        DataFolder data(home.path());
+        ASSERT_TRUE(prepare(data));
+
+        calls = 0;
+        data.set_gate([&](auto...) { return crashes ? calls++ < fatal : calls++ != fatal; });
+        const bool succeeded = change(data);
+        EXPECT_EQ(succeeded, calls <= fatal);
+        EXPECT_EQ(succeeded, take_logged_errors().empty());
+        calls += succeeded ? 0 : 1;
+
+        const std::string seen = look(data);
+        EXPECT_THAT(seen, AnyOf(succeeded ? after : before, after));
+        outcomes.insert(seen);
+        if (!crashes) {
+          data.set_gate({});
+          EXPECT_TRUE(data.write("other", "x"));
+        }
+        EXPECT_EQ(look(DataFolder(home.path())), seen);
+      }
+      EXPECT_THAT(outcomes, SizeIs(2));
+    }
+  }
+
+  DataFolder folder{files.path() + "/data"};
+};
+
+TEST_F(DataFolderTest, AGroupIsWhollyOldOrWhollyNewWhateverFails) {
+  const Work nothing = [](DataFolder&) { return true; };
+  const Work write_old = [](DataFolder& data) { return write_slot(data, "old"); };
+  const Work write_new = [](DataFolder& data) { return write_slot(data, "new"); };
+  const Work remove = [](DataFolder& data) { return data.remove_group(kSlot); };
+  expect_old_or_new(nothing, write_new, read_slot, "absent", "new");
+  expect_old_or_new(write_old, write_new, read_slot, "old", "new");
+  expect_old_or_new(write_old, remove, read_slot, "old", "absent");
+
+  const Work leave_half_moved = [](DataFolder& data) {
+    data.set_gate(
+        [](std::string_view, const std::string& path) { return !path.ends_with("b.json"); });
+    return !write_slot(data, "old") && !take_logged_errors().empty();
+  };
+  expect_old_or_new(leave_half_moved, write_new, read_slot, "old", "new");
+}
+
+TEST_F(DataFolderTest, AFileIsWhollyOldOrWhollyNewWhateverFails) {
+  expect_old_or_new([](DataFolder& data) { return data.write("a", "old"); },
+                    [](DataFolder& data) { return data.write("a", "new"); },
+                    [](const DataFolder& data) { return data.read("a").value(); }, "old", "new");
+}
+
+TEST_F(DataFolderTest, BytesReachTheDiskBeforeTheirNameAndNothingIsLeftOver) {
+  ASSERT_TRUE(write_slot(folder, "text"));
+  std::vector<std::string> calls;
+  folder.set_gate([&](std::string_view call, const std::string& path) {
+    calls.push_back(fmt::format("{} {}", call, path.substr(path.rfind('/') + 1)));
+    return true;
+  });
+  ASSERT_TRUE(folder.write("d", "text"));
+  EXPECT_THAT(calls, ElementsAre("create d.tmp", "write d.tmp", "sync d.tmp", "rename d",
+                                 "open data", "sync data"));
+  EXPECT_THAT(resources.list("data"),
+              ElementsAre("data/Episode1/a.json", "data/Episode1/b.json", "data/c.json", "data/d"));
+}
+
+TEST_F(DataFolderTest, NoNameReachesOutside) {
+  files.write("secret", "kept");
+  files.write("data/unfinished-save.journal", "-../secret\n\nnonsense");
+  DataFolder data(folder.path());
+  for (const char* name : {"../secret", "/a/../../secret", "", "/"}) {
+    EXPECT_FALSE(data.has(name) || data.read(name) || data.locate(name)) << name;
+    EXPECT_FALSE(data.write(name, "x") || data.remove(name) || data.set_aside(name)) << name;
+    EXPECT_THAT(take_logged_errors(), SizeIs(3));
+  }
+  EXPECT_EQ(files.read("secret"), "kept");
+}
+
+TEST_F(DataFolderTest, PreferencesKeepTheirKindsAcrossALaunch) {
+  Preferences preferences(folder);
+  preferences.set_int("energy", -5);
+  preferences.set_float("volume.bgm", 1);
+  preferences.set_float("volume.sfx", 0.1F);
+  preferences.set_string("name", "한\"글");
+
+  const Preferences later(folder);
+  EXPECT_EQ(later.get_int("energy"), -5);
+  EXPECT_EQ(later.get_float("volume.sfx"), 0.1F);
+  EXPECT_EQ(later.get_string("name"), "한\"글");
+  EXPECT_EQ(later.get_int("volume.bgm", 7), 7);
+  EXPECT_EQ(later.get_float("absent", 0.5F), 0.5F);
+}
+
+TEST_F(DataFolderTest, ABatchIsOneWriteAndAFailedOneIsTriedAgain) {
+  Preferences preferences(folder);
+  int renames = 0;
+  folder.set_gate([&](std::string_view call, auto) { return call != "rename" || ++renames > 1; });
+  EXPECT_FALSE(preferences.batch([&] {
+    preferences.set_int("a", 1);
+    preferences.batch([&] { preferences.set_int("b", 2); });
+  }));
+  EXPECT_THAT(take_logged_errors(), SizeIs(1));
+  EXPECT_FALSE(Preferences(folder).has("a"));
+
+  EXPECT_TRUE(preferences.set_int("a", 1));
+  EXPECT_TRUE(preferences.set_int("a", 1));
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(Preferences(folder).get_int("b"), 2);
+}
+
+TEST_F(DataFolderTest, EveryDamagedPreferenceFileIsKept) {
+  const std::map<std::string, std::string> damaged{{".damaged", R"({"a": 1, "b")"},
+                                                   {".damaged-2", R"({"a": 1, "b": []})"},
+                                                   {".damaged-3", "[1]"}};
+  for (const auto& [suffix, text] : damaged) {
+    files.write("data/preferences.json", text);
+    Preferences preferences(folder);
+    EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("preferences.json")));
+    EXPECT_FALSE(preferences.has("a"));
+    EXPECT_TRUE(preferences.set_int("a", 2));
+  }
+  for (const auto& [suffix, text] : damaged) {
+    EXPECT_EQ(files.read("data/preferences.json" + suffix), text);
+  }
+}
+
+}  // namespace
