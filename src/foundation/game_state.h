@@ -42,7 +42,7 @@ class Manager_Game : public Component {
 
   /// Leads a player who cannot pay to the energy page.
   Routine NextFrame();
-  void store_count(long long count);
+  void store_count(std::int64_t count);
   void publish_count() const;
 };
 

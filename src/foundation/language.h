@@ -30,8 +30,8 @@ inline std::string with_suffix(std::string stem, GameLanguage language) {
 
 /// The one of seven choices, given in the order of GameLanguage, that belongs to `language`.
 template <class... Choices>
-requires(sizeof...(Choices) == kLanguageSuffixes.size()) const
-    auto& pick_for(GameLanguage language, const Choices&... choices) {
+const auto& pick_for(GameLanguage language, const Choices&... choices) {
+  static_assert(sizeof...(Choices) == kLanguageSuffixes.size());
   return *std::array{&choices...}[static_cast<std::size_t>(known_language(language))];
 }
 

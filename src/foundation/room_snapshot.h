@@ -16,12 +16,13 @@ class ObjectData : public Component {
   int ActiveMyStateNum() const;
   /// Hides all others; a number that names no look hides them all.
   void SetMyState(int activeNum);
+  std::vector<Ref<Object>> looks() const;
 
   void describe(Fields& fields) override;
   void check(Problems& problems) const override;
 
   int id = 0;  ///< Unique in its room. Saves go by it, so it never changes once shipped.
-  std::vector<Ref<Object>> m_myStates;
+  std::vector<Ref<Object>> m_myStates;  ///< Unless set, its children.
 };
 
 /// The root of a room. Switching it on makes this the current room.
@@ -29,6 +30,7 @@ class RoomData : public Component {
  public:
   std::vector<ObjectStatesData> MyObjectState() const;
   void SetMyObjectState(const std::vector<ObjectStatesData>& states);
+  std::vector<Ref<ObjectData>> objects() const;
 
   void describe(Fields& fields) override;
   void check(Problems& problems) const override;
@@ -38,8 +40,6 @@ class RoomData : public Component {
 
  private:
   void on_enable() override;
-
-  std::vector<Ref<ObjectData>> objects() const;
 };
 
 /// The parent of all rooms of a play scene.
@@ -49,6 +49,7 @@ class RoomDataCtrl : public Component {
 
   RoomSnapshot MyRoomData() const;
   void SetMyRoomData(const RoomSnapshot& snapshot);
+  std::vector<Ref<RoomData>> rooms() const;
   bool has_room(ROOMTYPE type) const;
 
   void describe(Fields& fields) override;
@@ -58,8 +59,6 @@ class RoomDataCtrl : public Component {
 
  private:
   void on_create() override { claim(instance, this); }
-
-  std::vector<Ref<RoomData>> rooms() const;
 };
 
 }  // namespace game

@@ -5,9 +5,8 @@
 #include "foundation/prelude.h"
 
 namespace engine {
-class Camera;
 class Image;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -34,7 +33,6 @@ class CameraEffect : public Component {
   void MovieOn();
   void MovieOff();
 
-  void describe(Fields& fields) override;
   void check(Problems& problems) const override;
 
  private:
