@@ -20,9 +20,16 @@ def _job(name, pictures, folder=IMAGES / "UI"):
     return Job(f"interface/{name}", sources, list(targets), partial(_bake, targets))
 
 
+def _menu_icon_job():
+    svg = logo.window_icon().svg
+    path = RESOURCES.parent / "packaging" / "latchkey.svg"
+    return Job("interface/menu", [svg], [path], partial(path.write_text, svg))
+
+
 def jobs():
     yield _job("frames", frames.pictures())
     yield _job("icons", icons.pictures())
     yield _job("effects", effects.pictures())
     yield _job("logo", [logo.logo()])
     yield _job("window", [logo.window_icon()], IMAGES)
+    yield _menu_icon_job()

@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class DateTime;
-}
+#include "engine/core/date_time.h"
 
 namespace device {
 

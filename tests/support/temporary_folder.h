@@ -3,19 +3,12 @@
 
 #include <string>
 
-class TemporaryFolder {
+#include "device/temporary_folder.h"
+
+class TemporaryFolder : public device::TemporaryFolder {
  public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  const std::string& path() const { return path_; }
-
   /// `name` is relative to the folder; folders on the way are made.
   void write(const std::string& name, const std::string& content) const;
   /// Empty if there is no such file.
   std::string read(const std::string& name) const;
-
- private:
-  std::string path_;
 };

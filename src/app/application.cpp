@@ -1,0 +1,42 @@
+#include "app/application.h"
+
+#include <utility>
+
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/pointer.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+void provide_device(Services& services, const Options& options, device::Device& device) {
+  device.kind = options.device;
+  services.provide(device);
+  services.get<Screen>().size = options.size;
+  services.emplace<Preferences>(services.emplace<DataFolder>(options.data));
+  services.emplace<Input>();
+  services.emplace<Pointer>();
+}
+
+/// Ads, consent, the game service, the cloud, analytics and notifications. They keep their state
+/// in `options.services`.
+void provide_outside_services(Services& /*services*/, const Options& /*options*/) {}
+
+}  // namespace
+
+Application::Application(const Options& options, device::Device& device)
+    : resources_(options.resources), stage_(resources_, options.seed) {
+  provide_device(stage_.services(), options, device);
+  provide_outside_services(stage_.services(), options);
+  stage_.load_scene(options.scene);
+}
+
+void Application::set_paused(bool is_paused) {
+  if (std::exchange(is_paused_, is_paused) != is_paused) stage_.set_paused(is_paused);
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// Where the game keeps its files on a desktop, following the XDG base directories.
+//
+// Each throws std::runtime_error with a sentence for the player if there is no such place.
+#pragma once
+
+#include <string>
+
+namespace device {
+
+/// Saves and preferences.
+std::string default_data_folder();
+
+/// The state of the outside services, which outlives the removal of the data folder.
+std::string default_services_folder();
+
+/// The shipped files: those installed with the program, or those of the source tree it was built
+/// in.
+std::string shipped_resources_folder();
+
+}  // namespace device

@@ -1,0 +1,56 @@
+// Plays a script against the real game: see docs/playtest.md.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/command_line.h"
+#include "playtest/playtest.h"
+#include "playtest/script.h"
+
+namespace {
+
+void add_device_options(CLI::App& command_line, playtest::VirtualDevice& device) {
+  command_line.add_option_function<std::string>(
+      "--locale", [&](const std::string& name) { device.locale = device::Locale::named(name); },
+      "The system's language and region, such as de_DE");
+  command_line.add_option_function<std::string>(
+      "--now",
+      [&](const std::string& text) {
+        const auto time = engine::DateTime::from_text(text);
+        if (!time) throw CLI::ValidationError("--now", "write it as 2030-01-31T23:50:00");
+        device.clock = *time;
+      },
+      "The local time at launch");
+}
+
+void play(playtest::Playtest& game, const std::string& file) {
+  playtest::Script script(game, std::cout);
+  script.fails_on_logged_errors = true;
+  game.launch();
+  playtest::fail_on_logged_errors();
+  if (file == "-") {
+    script.run(std::cin, "standard input");
+  } else {
+    script.run_file(file);
+  }
+  game.quit();
+  playtest::fail_on_logged_errors();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  playtest::Playtest game;
+  std::string file;
+  CLI::App command_line{"Plays the game by a script, without a window.", "playtest"};
+  app::add_options(command_line, game.options);
+  add_device_options(command_line, game.device);
+  command_line.add_option("--seed", game.options.seed, "What chance depends on");
+  command_line.add_option("SCRIPT", file, "A file, or - for standard input")->required();
+  CLI11_PARSE(command_line, argc, argv);
+
+  play(game, file);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return EXIT_FAILURE;
+}
