@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/graphics/drawable.h"
-#include "engine/graphics/sprite.h"
-#include "engine/scene/fields.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text/lettering.h"
+#include "engine/ui/image.h"
 #include "playtest/lookup.h"
 
 namespace playtest {
@@ -18,17 +18,27 @@ constexpr int kLargestDigit = 9;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Every kind of drawable calls these fields by the same names.
-std::string digits_drawn_by(Drawable& drawable) {
+std::string digits_in(const std::string& text) {
   std::string digits;
-  const Fields fields = Fields::of(drawable);
-  if (const Field* text = fields.find("text")) {
-    std::ranges::copy_if(*text->as<std::string>(), std::back_inserter(digits), is_digit);
-  } else if (const Field* sprite = fields.find("sprite")) {
-    const std::string& name = sprite->as<Sprite>()->name();
-    if (!name.empty() && is_digit(name.back())) digits = name.back();
+  bool is_markup = false;
+  for (const char c : text) {
+    if (c == '<' || c == '>') is_markup = c == '<';
+    if (!is_markup && is_digit(c)) digits += c;
   }
   return digits;
+}
+
+std::string last_digit_of(const Sprite& sprite) {
+  const std::string& name = sprite.name();
+  return !name.empty() && is_digit(name.back()) ? name.substr(name.size() - 1) : "";
+}
+
+std::string digits_shown_by(const Component& any) {
+  if (const auto* words = dynamic_cast<const Lettering*>(&any)) return digits_in(words->text);
+  if (const auto* image = dynamic_cast<const Image*>(&any)) return last_digit_of(image->sprite);
+  if (const auto* flat = dynamic_cast<const SpriteRenderer*>(&any))
+    return last_digit_of(flat->sprite);
+  return "";
 }
 
 std::string unless_empty(std::string code, const Object& clue) {
@@ -41,8 +51,8 @@ std::string unless_empty(std::string code, const Object& clue) {
 
 std::string read_digits(const Object& clue) {
   std::string code;
-  for (const Ref<Drawable>& drawable : clue.find_all_below<Drawable>()) {
-    if (drawable->is_live()) code += digits_drawn_by(*drawable);
+  for (const Ref<Component>& component : clue.find_all_below<Component>()) {
+    if (component->is_live()) code += digits_shown_by(*component);
   }
   return unless_empty(code, clue);
 }

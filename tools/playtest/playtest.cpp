@@ -56,19 +56,23 @@ void Playtest::relaunch() {
 void Playtest::kill() { launch(); }
 
 void Playtest::away(double seconds) {
-  stage();
+  require_running();
   application_->set_paused(true);
   device.clock = device.clock.plus_seconds(seconds);
   application_->set_paused(false);
 }
 
+void Playtest::require_running() const {
+  if (!is_running()) throw Failure("the game is not running");
+}
+
 Stage& Playtest::stage() {
-  if (!application_) throw Failure("the game is not running");
+  require_running();
   return application_->stage();
 }
 
 void Playtest::step(int frames) {
-  stage();
+  require_running();
   for (int i = 0; i < frames && is_running(); ++i) {
     device.clock = device.clock.plus_seconds(1.0 / kFramesPerSecond);
     stage().step();
@@ -111,7 +115,7 @@ void Playtest::settle() {
 }
 
 vec2 Playtest::point_on(std::string_view path) {
-  stage();
+  require_running();
   const Aim aim = aim_at(find_object(path));
   if (!aim.point) throw Failure(fmt::format("cannot tap {}: {}", path, aim.obstacle));
   return flip(*aim.point);
@@ -123,7 +127,7 @@ void Playtest::send(const InputEvent& event) {
 }
 
 void Playtest::send_pointer(InputEvent::Kind kind, vec2 point) {
-  stage();
+  require_running();
   pointer_ = point;
   send({kind, flip(point), device.is_phone() ? 0 : InputEvent::kMouse});
 }

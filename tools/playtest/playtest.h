@@ -36,6 +36,7 @@ class Playtest {
   /// Takes the step in which the first scene starts. Each launch draws other random numbers.
   void launch();
   bool is_running() const { return application_ != nullptr; }
+  void require_running() const;
   void quit();
   /// Quits properly and launches again on the same folders.
   void relaunch();

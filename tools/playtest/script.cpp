@@ -69,8 +69,8 @@ const Script::Command& Script::command_named(const std::string& name) {
       {"repeat N COMMAND", 2, kAny, [](Script& s, Words w) { s.repeat(w); }},
       {"print FIELD", 1, 1, [](Script& s, Words w) { s.answer(s.field(w[0])); }},
       {"expect FIELD VALUE", 2, kAny, [](Script& s, Words w) { s.expect(w); }},
-      {"touchable", 0, 0, [](Script& s, Words) { s.answer(print_touchables()); }},
-      {"texts", 0, 0, [](Script& s, Words) { s.answer(print_texts()); }},
+      {"touchable", 0, 0, [](Script& s, Words) { s.survey(print_touchables); }},
+      {"texts", 0, 0, [](Script& s, Words) { s.survey(print_texts); }},
       {"shot FILE.png", 1, 1, [](Script& s, Words w) { s.game_.shot(s.text(w[0])); }},
       {"read NAME PATH [count]", 2, 3, [](Script& s, Words w) { s.read(w); }},
       {"set NAME VALUE", 2, 2, [](Script& s, Words w) { s.variables_.set(w[0], s.text(w[1])); }},
@@ -134,11 +134,16 @@ std::string Script::field(const std::string& address) const {
     return json_string(text(address));
   }
   if (address == "running") return Codec<bool>::print(game_.is_running());
-  game_.stage();
+  game_.require_running();
   return read_field(text(address));
 }
 
 void Script::answer(const std::string& line) { answers_ << line << std::endl; }
+
+void Script::survey(std::string (*print)()) {
+  game_.require_running();
+  answer(print());
+}
 
 void Script::tap(Words words) {
   if (words.size() == 2) return game_.tap(point(words));

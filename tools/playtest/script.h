@@ -36,6 +36,7 @@ class Script {
   std::string field(const std::string& address) const;
   void answer(const std::string& line);
 
+  void survey(std::string (*print)());
   void tap(Words words);
   void drag(Words words);
   void expect(Words words);
