@@ -23,13 +23,14 @@ class Mesh {
   /// The lowest and the highest corner of the box around them.
   std::pair<vec3, vec3> bounds() const;
 
-  const std::shared_ptr<ModelFile>& file() const { return file_; }
+  const std::string& name() const { return name_; }
   const Shape& shape() const;
 
  private:
   friend struct Codec<Mesh>;
 
   std::shared_ptr<ModelFile> file_;
+  std::string name_;
   int index_ = 0;
 };
 

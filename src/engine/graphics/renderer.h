@@ -43,7 +43,6 @@ class Renderer {
  private:
   struct Backend;
 
-  std::size_t texture_budget_;
   std::unique_ptr<Backend> backend_;
 };
 

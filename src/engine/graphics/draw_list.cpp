@@ -1,0 +1,204 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
+#include "engine/scene/faults.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+/// Smaller covers save less than it costs to test against them.
+constexpr float kSmallestCover = 1.0F / 32;
+
+/// What `cover` leaves of `rect`, or a rectangle around that.
+Rect uncovered(Rect rect, const Rect& cover) {
+  for (const int axis : {0, 1}) {
+    const int across = 1 - axis;
+    if (cover.min[across] > rect.min[across] || cover.max[across] < rect.max[across]) continue;
+    if (cover.min[axis] <= rect.min[axis]) {
+      rect.min[axis] = std::max(rect.min[axis], cover.max[axis]);
+    } else if (cover.max[axis] >= rect.max[axis]) {
+      rect.max[axis] = std::min(rect.max[axis], cover.min[axis]);
+    }
+  }
+  return rect;
+}
+
+bool can_join(const Run& a, const Run& b) {
+  const auto state = [](const Run& run) {
+    return std::tie(run.fill, run.view, run.scissor.min, run.scissor.max, run.is_opaque,
+                    run.is_shrunk, run.paint.sprite, run.paint.glyphs, run.paint.effect,
+                    run.paint.amount, run.paint.mask);
+  };
+  return a.first_vertex + a.vertex_count == b.first_vertex && a.fill != Fill::blur &&
+         state(a) == state(b);
+}
+
+class Fingerprint {
+ public:
+  void add_text(std::string_view text) {
+    value_ = value_ * 1'000'003 + std::hash<std::string_view>()(text);
+  }
+  /// For types without padding.
+  template <class T>
+  void add_all(std::span<const T> values) {
+    add_text({reinterpret_cast<const char*>(values.data()), values.size_bytes()});
+  }
+  template <class... T>
+  void add(const T&... values) {
+    (add_all(std::span<const T>(&values, 1)), ...);
+  }
+  std::size_t value() const { return value_; }
+
+ private:
+  std::size_t value_ = 0;
+};
+
+}  // namespace
+
+Rect overlap(const Rect& a, const Rect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+Rect enclosure(const Rect& a, const Rect& b) {
+  if (area(a) == 0 || area(b) == 0) return area(a) == 0 ? b : a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float area(const Rect& rect) {
+  const vec2 size = rect.size();
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+void DrawList::record_stage() {
+  screen = service<Screen>().size;
+  vertices.clear();
+  views.clear();
+  runs.clear();
+
+  std::vector<Camera*> cameras = service<Roster<Camera>>().members();
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  for (const Camera* camera : cameras) record(*camera);
+}
+
+void DrawList::record(const Camera& camera) {
+  const View& view = views.emplace_back();
+  const Rect pixels = overlap(camera.pixel_rect(), {{0, 0}, screen});
+  if (camera.clear_color) runs.push_back(fill_rect(Fill::plain, pixels, *camera.clear_color));
+  const auto behind_models = std::ssize(runs);
+
+  std::vector<const Drawable*> drawables;
+  for (const Drawable* drawable : service<Roster<Drawable>>().members()) {
+    if (camera.layers.has(drawable->object().layer)) drawables.push_back(drawable);
+  }
+  std::ranges::stable_sort(drawables, {}, &Drawable::order);
+
+  Painter painter(camera, *this);
+  for (const Drawable* drawable : drawables) {
+    painter.set_transform(drawable->object().world_matrix());
+    painter.set_clip({});
+    try {
+      drawable->draw(painter);
+    } catch (...) {
+      log_current_fault(drawable);
+    }
+  }
+
+  if (area(view.bounds) > 0) {
+    runs.insert(runs.begin() + behind_models, fill_rect(Fill::models, view.bounds, kWhite));
+  }
+  if (camera.look == Camera::Look::cutscene) {
+    runs.push_back(fill_rect(Fill::vignette, pixels, kWhite));
+  }
+  if (const auto& [mask, amount] = camera.masked_fade; amount > 0) {
+    runs.push_back(mask ? fill_rect(Fill::masked_fade, pixels, kBlack)
+                        : fill_rect(Fill::plain, pixels, {0, 0, 0, clamp01(amount)}));
+    runs.back().paint = {.sprite = mask, .amount = clamp01(amount)};
+  }
+}
+
+Run DrawList::fill_rect(Fill fill, const Rect& pixels, Color color) {
+  const bool is_opaque = fill == Fill::plain && color.a >= 1;
+  const Run run{.fill = fill,
+                .view = static_cast<int>(views.size()) - 1,
+                .first_vertex = static_cast<int>(vertices.size()),
+                .vertex_count = kQuadCorners.size(),
+                .scissor = pixels,
+                .bounds = pixels,
+                .is_opaque = is_opaque,
+                .is_cover = is_opaque};
+  for (const vec2 corner : kQuadCorners) {
+    const vec2 position = glm::mix(pixels.min, pixels.max, corner) / screen * 2.0F - 1.0F;
+    vertices.push_back({{position, 0, 1}, {corner.x, 1 - corner.y}, premultiplied(color)});
+  }
+  return run;
+}
+
+std::vector<Run> DrawList::visible_runs(std::size_t end) const {
+  std::vector<Rect> covers;
+  std::vector<Run> front_to_back;
+  for (std::size_t i = end; i-- > 0;) {
+    Rect seen = runs[i].bounds;
+    for (const Rect& cover : covers) seen = uncovered(seen, cover);
+    if (area(seen) == 0) continue;
+
+    Run run = runs[i];
+    if (run.is_cover && area(seen) > kSmallestCover * screen.x * screen.y)
+      covers.push_back(run.bounds);
+    if (area(seen) < area(run.bounds)) run.scissor = run.bounds = seen;
+    front_to_back.push_back(std::move(run));
+  }
+
+  std::vector<Run> joined;
+  for (auto run = front_to_back.rbegin(); run != front_to_back.rend(); ++run) {
+    if (!joined.empty() && can_join(joined.back(), *run)) {
+      joined.back().vertex_count += run->vertex_count;
+      joined.back().bounds = enclosure(joined.back().bounds, run->bounds);
+    } else {
+      joined.push_back(std::move(*run));
+    }
+  }
+  return joined;
+}
+
+std::size_t DrawList::index_of(const Run& run) const {
+  const auto begins_it = [&](const Run& any) {
+    return any.first_vertex == run.first_vertex && any.vertex_count > 0;
+  };
+  return std::ranges::find_if(runs, begins_it) - runs.begin();
+}
+
+std::size_t DrawList::fingerprint(std::span<const Run> some) const {
+  Fingerprint print;
+  print.add(screen);
+  for (const Run& run : some) {
+    const Paint& paint = run.paint;
+    print.add(run.fill, run.scissor, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
+    print.add_text(paint.sprite.name());
+    print.add_all(std::span(vertices).subspan(run.first_vertex, run.vertex_count));
+    if (run.fill == Fill::models) print.add(fingerprint_of_models(views[run.view]));
+    if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
+      print.add(fingerprint(views[run.view].mask_shapes));
+    }
+    if (run.fill == Fill::blur) print.add(fingerprint({runs.data(), index_of(run)}));
+  }
+  return print.value();
+}
+
+std::size_t DrawList::fingerprint_of_models(const View& view) const {
+  Fingerprint print;
+  print.add(view.projection, view.bounds, fingerprint(view.runs_in_depth));
+  for (const auto& [shape, material, highlight, to_view] : view.meshes) {
+    print.add(shape, highlight, to_view, material.color, material.emission, material.emits,
+              material.is_lit, material.texture_scale, material.texture_offset);
+    print.add_text(material.texture.name());
+  }
+  return print.value();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/graphics/foresight.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostHints = 4;
+
+/// The lower, the sooner it is needed.
+using Distance = std::tuple<int, int, int>;
+
+Distance distance_of(const Object& object, std::span<const Object* const> expected) {
+  int switches = 0;
+  int shown_depth = 0;
+  for (const Object* step = &object; step; step = step->parent().get()) {
+    if (std::ranges::count(expected, step) > 0) return {0, 0, switches};
+    switches += step->is_active() ? 0 : 1;
+    shown_depth += step->is_shown() ? 1 : 0;
+  }
+  return {1, -shown_depth, switches};
+}
+
+}  // namespace
+
+void Foresight::expect(Object& object) {
+  std::erase(expected_, &object);
+  if (expected_.size() == kMostHints) expected_.erase(expected_.begin());
+  expected_.emplace_back(&object);
+}
+
+std::vector<Sprite> Foresight::guess() {
+  const auto& roots = stage().roots();
+  if (!roots.empty() && surveyed_root_.get() != roots.back().get()) {
+    surveyed_root_ = roots.back().get();
+    holders_.clear();
+    for (const auto& root : roots) survey(*root);
+  }
+
+  std::erase_if(expected_, [](const Ref<Object>& object) { return !object || object->is_shown(); });
+  std::vector<const Object*> expected;
+  for (const Ref<Object>& object : expected_) expected.push_back(object.get());
+
+  std::vector<std::pair<Distance, const Sprite*>> hidden;
+  for (const auto& [component, sprite] : holders_) {
+    if (!component || !*sprite || component->is_live()) continue;
+    hidden.emplace_back(distance_of(component->object(), expected), sprite);
+  }
+  std::ranges::stable_sort(hidden, {}, &std::pair<Distance, const Sprite*>::first);
+
+  std::vector<Sprite> sprites;
+  for (const auto& [distance, sprite] : hidden) sprites.push_back(*sprite);
+  return sprites;
+}
+
+void Foresight::survey(Object& object) {
+  for (const auto& component : object.components()) {
+    const Fields fields = Fields::of(*component);
+    const Field* field = fields.find("sprite");
+    if (field && field->as<Sprite>()) holders_.push_back({component.get(), field->as<Sprite>()});
+  }
+  for (const auto& child : object.children()) survey(*child);
+}
+
+}  // namespace engine

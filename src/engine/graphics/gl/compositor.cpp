@@ -1,0 +1,214 @@
+#include "engine/graphics/gl/compositor.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/graphics/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+/// The same on every screen, so that the blur is as soft on all of them.
+constexpr float kBlurHeight = 216;
+constexpr float kMaskScale = 0.5F;
+constexpr int kSamples = 4;
+/// The target of the models grows in steps of this many pixels, so seldom while one turns.
+constexpr int kGrowth = 128;
+
+bool is_masked(const Run& run) {
+  return run.paint.mask == Paint::Mask::inside || run.paint.mask == Paint::Mask::outside;
+}
+
+glm::ivec2 scaled(vec2 size, float scale) { return glm::max(glm::round(size * scale), 1.0F); }
+
+int blurs_before(const DrawList& list, const Run& run) {
+  return static_cast<int>(
+      std::ranges::count(std::span(list.runs).first(list.index_of(run)), Fill::blur, &Run::fill));
+}
+
+}  // namespace
+
+Compositor::Samples::Samples(glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
+  };
+  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+bool Compositor::Aside::needs(std::size_t content) {
+  is_shown = true;
+  return std::exchange(fingerprint, content) != content;
+}
+
+void Compositor::Aside::resize(glm::ivec2 size) {
+  if (target && target->texture.size() == size) return;
+  scratch.reset();
+  samples.reset();
+  target.emplace(size);
+}
+
+void Compositor::draw(GLuint framebuffer) {
+  draw_calls_ = 0;
+  screens_filled_ = 0;
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+
+  const std::vector<Run> runs = list_.visible_runs(list_.runs.size());
+  prepare(runs);
+  begin(framebuffer, {}, kBlack);
+  draw(runs, {});
+
+  for (auto* asides : {&masks_, &model_views_, &blurs_}) {
+    std::erase_if(*asides, [](const auto& aside) { return !aside.second.is_shown; });
+    for (auto& [key, aside] : *asides) aside.is_shown = false;
+  }
+}
+
+void Compositor::prepare(std::span<const Run> runs) {
+  for (const Run& run : runs) {
+    if (run.paint.sprite) textures_.announce(run.paint.sprite);
+  }
+  for (const Run& run : runs) {
+    if (is_masked(run)) prepare_mask(run.view);
+    if (run.fill == Fill::models) prepare_models(run.view);
+    if (run.fill == Fill::blur) prepare_blur(run);
+  }
+}
+
+void Compositor::prepare_mask(int view) {
+  const std::vector<Run>& shapes = list_.views[view].mask_shapes;
+  Aside& mask = masks_[view];
+  if (!mask.needs(list_.fingerprint(shapes))) return;
+
+  prepare(shapes);
+  mask.resize(scaled(list_.screen, kMaskScale));
+  const Mapping mapping{.scale = vec2(mask.target->texture.size()) / list_.screen};
+  begin(mask.target->framebuffer, mapping, Color(0));
+  draw(shapes, mapping);
+}
+
+void Compositor::prepare_models(int view_index) {
+  const View& view = list_.views[view_index];
+  Aside& aside = model_views_[view_index];
+  if (!aside.needs(list_.fingerprint_of_models(view))) return;
+
+  prepare(view.runs_in_depth);
+  const glm::ivec2 used = view.bounds.size();
+  const glm::ivec2 held = aside.target ? aside.target->texture.size() : glm::ivec2(0);
+  const glm::ivec2 size = glm::max(held, (used + kGrowth - 1) / kGrowth * kGrowth);
+  aside.resize(size);
+  if (!aside.samples) aside.samples.emplace(size);
+  aside.window = {view.bounds.min / list_.screen, list_.screen / vec2(size)};
+
+  const Mapping mapping{.origin = view.bounds.min};
+  begin(aside.samples->framebuffer, mapping, Color(0));
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  draw_calls_ += models_.draw(view);
+  draw(view.runs_in_depth, mapping);
+  glDisable(GL_DEPTH_TEST);
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aside.target->framebuffer);
+  glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// What lies behind the blur is drawn straight into the small target; where the blur is opaque, it
+// is never drawn at full size at all.
+void Compositor::prepare_blur(const Run& run) {
+  const std::vector<Run> behind = list_.visible_runs(list_.index_of(run));
+  Aside& blur = blurs_[blurs_before(list_, run)];
+  if (!blur.needs(list_.fingerprint(behind))) return;
+
+  prepare(behind);
+  const glm::ivec2 size = scaled(list_.screen, kBlurHeight / list_.screen.y);
+  blur.resize(size);
+  if (!blur.scratch) blur.scratch.emplace(size);
+  const Mapping mapping{.scale = vec2(size) / list_.screen};
+  begin(blur.target->framebuffer, mapping, kBlack);
+  draw(behind, mapping);
+  spread(*blur.target, *blur.scratch, {1, 0});
+  spread(*blur.scratch, *blur.target, {0, 1});
+}
+
+void Compositor::spread(Target& from, const Target& to, vec2 direction) {
+  if (!blur_program_) blur_program_.emplace("", kBlurVertexShader, kBlurFragmentShader);
+  blur_program_->use();
+  blur_program_->set("texel", direction / vec2(from.texture.size()));
+  from.texture.bind({});
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++draw_calls_;
+}
+
+void Compositor::begin(GLuint framebuffer, const Mapping& mapping, Color background) {
+  const glm::ivec2 corner = -mapping.origin;
+  const glm::ivec2 size = glm::round(list_.screen * mapping.scale);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Compositor::draw(std::span<const Run> runs, const Mapping& mapping) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const Run& run : runs) {
+    if (area(run.bounds) == 0) continue;
+    use_paint_of(run);
+    set_enabled(GL_BLEND, !run.is_opaque);
+    const glm::ivec2 low = glm::floor((run.scissor.min - mapping.origin) * mapping.scale);
+    const glm::ivec2 high = glm::ceil((run.scissor.max - mapping.origin) * mapping.scale);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+
+    const Vertex* vertices = &list_.vertices[run.first_vertex];
+    feed(0, vertices, &Vertex::position);
+    feed(1, vertices, &Vertex::uv);
+    feed(2, vertices, &Vertex::color);
+    glDrawArrays(GL_TRIANGLES, 0, run.vertex_count);
+
+    ++draw_calls_;
+    const vec2 share = run.bounds.size() * mapping.scale / list_.screen;
+    screens_filled_ += share.x * share.y;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Compositor::use_paint_of(const Run& run) {
+  const Program& program = program_for(run);
+  program.use();
+  program.set("amount", run.paint.amount);
+
+  if (run.fill == Fill::blur || run.fill == Fill::models) {
+    Aside& aside =
+        run.fill == Fill::blur ? blurs_.at(blurs_before(list_, run)) : model_views_.at(run.view);
+    aside.target->texture.bind({});
+    program.set("window", aside.window);
+  } else if (run.fill == Fill::glyphs) {
+    textures_.of(run.paint.glyphs).bind({});
+  } else if (run.paint.sprite) {
+    textures_.of(run.paint.sprite).bind({.is_shrunk = run.is_shrunk});
+  }
+  if (is_masked(run)) {
+    masks_.at(run.view).target->texture.bind({}, 1);
+    program.set("mask", 1);
+  }
+}
+
+const Program& Compositor::program_for(const Run& run) {
+  const std::tuple key(run.fill, run.paint.effect,
+                       is_masked(run) ? run.paint.mask : Paint::Mask::none);
+  if (const auto known = programs_.find(key); known != programs_.end()) return known->second;
+  const std::string switches =
+      fmt::format("#define FILL_{}\n#define EFFECT_{}\n#define MASK_{}\n", enum_name(run.fill),
+                  enum_name(run.paint.effect), enum_name(run.paint.mask));
+  return programs_.try_emplace(key, switches, kFlatVertexShader, kFlatFragmentShader).first->second;
+}
+
+}  // namespace engine::gl

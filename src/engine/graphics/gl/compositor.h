@@ -1,0 +1,82 @@
+// Turns a draw list into pixels.
+//
+// Blurs, soft masks and models are drawn aside first, so that the screen itself is drawn in one go.
+// Each is kept for as long as what goes into it stays the same, and is freed when it is not shown.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/model_pass.h"
+#include "engine/graphics/gl/textures.h"
+
+namespace engine::gl {
+
+class Compositor {
+ public:
+  Compositor(const DrawList& list, Textures& textures)
+      : list_(list), textures_(textures), models_(textures) {}
+
+  void draw(GLuint framebuffer);
+
+  // Of the last frame.
+  int draw_calls() const { return draw_calls_; }
+  float screens_filled() const { return screens_filled_; }
+
+ private:
+  /// Where the screen's pixels land in the framebuffer that is bound.
+  struct Mapping {
+    vec2 scale{1};
+    vec2 origin{0};
+  };
+
+  /// Colour and depth with several samples to a pixel, for smooth outlines.
+  struct Samples {
+    explicit Samples(glm::ivec2 size);
+
+    Renderbuffer color;
+    Renderbuffer depth;
+    Framebuffer framebuffer;
+  };
+
+  struct Aside {
+    std::optional<Target> target;
+    std::optional<Target> scratch;   ///< Of a blur.
+    std::optional<Samples> samples;  ///< Of models.
+    std::optional<std::size_t> fingerprint;
+    vec4 window{0, 0, 1, 1};
+    bool is_shown = false;
+
+    /// Notes that it is shown with this content; false if it already holds that.
+    bool needs(std::size_t content);
+    void resize(glm::ivec2 size);
+  };
+
+  void prepare(std::span<const Run> runs);
+  void prepare_mask(int view);
+  void prepare_models(int view);
+  void prepare_blur(const Run& run);
+  void spread(Target& from, const Target& to, vec2 direction);
+
+  void begin(GLuint framebuffer, const Mapping& mapping, Color background);
+  void draw(std::span<const Run> runs, const Mapping& mapping);
+  void use_paint_of(const Run& run);
+  const Program& program_for(const Run& run);
+
+  const DrawList& list_;
+  Textures& textures_;
+  ModelPass models_;
+  std::map<std::tuple<Fill, Paint::Effect, Paint::Mask>, Program> programs_;
+  std::optional<Program> blur_program_;
+
+  std::map<int, Aside> masks_;        ///< By view.
+  std::map<int, Aside> model_views_;  ///< By view.
+  std::map<int, Aside> blurs_;        ///< By how many blurs come before.
+
+  int draw_calls_ = 0;
+  float screens_filled_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,26 @@
+// Draws meshes: the solid surfaces, then those that let light through, in their order.
+#pragma once
+
+#include <map>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/textures.h"
+
+namespace engine::gl {
+
+class ModelPass {
+ public:
+  explicit ModelPass(Textures& textures) : textures_(textures) {}
+
+  /// Into a framebuffer with depth. Returns the number of calls that it took.
+  int draw(const View& view);
+
+ private:
+  void draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection);
+  const Program& program_for(bool has_picture, bool is_lit);
+
+  Textures& textures_;
+  std::map<std::pair<bool, bool>, Program> programs_;
+};
+
+}  // namespace engine::gl

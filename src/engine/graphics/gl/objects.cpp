@@ -1,0 +1,93 @@
+#include "engine/graphics/gl/objects.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::gl {
+namespace {
+
+void attach(GLuint program, GLenum stage, std::string_view switches, std::string_view body) {
+  const std::string source =
+      fmt::format("#version 300 es\nprecision highp float;\n{}{}", switches, body);
+  const char* text = source.c_str();
+
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint is_compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &is_compiled);
+  if (!is_compiled) {
+    std::array<char, 1024> reason{};
+    glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+    log_error("a shader does not compile: {}", reason.data());
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels)
+    : size_(size), channels_(channels) {
+  const bool is_single = channels == Channels::one;
+  bind({});
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, is_single ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+               is_single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::bind(Sampling sampling, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  if (sampling.is_shrunk && !std::exchange(has_copies_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+
+  const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.is_shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+std::size_t Texture::bytes() const {
+  const std::size_t whole = std::size_t{channels_ == Channels::one ? 1U : 4U} * size_.x * size_.y;
+  return has_copies_ ? whole + whole / 3 : whole;
+}
+
+Target::Target(glm::ivec2 size) : texture(size, Texture::Channels::four, nullptr) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+}
+
+Program::Program(std::string_view switches, std::string_view vertex, std::string_view fragment)
+    : name_(glCreateProgram()) {
+  attach(name_, GL_VERTEX_SHADER, switches, vertex);
+  attach(name_, GL_FRAGMENT_SHADER, switches, fragment);
+  glLinkProgram(name_);
+  GLint is_linked = GL_FALSE;
+  glGetProgramiv(name_, GL_LINK_STATUS, &is_linked);
+  if (!is_linked) log_error("a shader does not link");
+}
+
+void Program::set(const char* uniform, int value) const {
+  glUniform1i(glGetUniformLocation(name_, uniform), value);
+}
+
+void Program::set(const char* uniform, float value) const {
+  glUniform1f(glGetUniformLocation(name_, uniform), value);
+}
+
+void Program::set(const char* uniform, vec2 value) const {
+  glUniform2fv(glGetUniformLocation(name_, uniform), 1, &value.x);
+}
+
+void Program::set(const char* uniform, vec4 value) const {
+  glUniform4fv(glGetUniformLocation(name_, uniform), 1, &value.x);
+}
+
+void Program::set(const char* uniform, const mat4& value) const {
+  glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+}  // namespace engine::gl

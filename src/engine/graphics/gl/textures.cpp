@@ -1,0 +1,148 @@
+#include "engine/graphics/gl/textures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kMostDecodingAhead = 2;
+/// Handing over a whole screen's worth takes about as long as drawing a frame.
+constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
+
+std::optional<Bitmap> decode_file(const std::string& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return decode_picture(bytes.view());
+}
+
+std::size_t bytes_for(const Sprite& sprite) {
+  return static_cast<std::size_t>(sprite.size().x * sprite.size().y) * 4;
+}
+
+}  // namespace
+
+bool Textures::Entry::is_decoded() const {
+  return decoding.valid() &&
+         decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Textures::Entry& Textures::request(const Sprite& sprite) {
+  Entry& entry = entries_[sprite.path()];
+  if (!entry.texture && !entry.decoding.valid()) {
+    entry.decoding = std::async(std::launch::async, decode_file, sprite.path());
+  }
+  return entry;
+}
+
+void Textures::announce(const Sprite& sprite) {
+  Entry& entry = entries_[sprite.path()];
+  if (std::exchange(entry.last_shown, frame_) == frame_) return;
+  if (!entry.texture && !entry.is_decoded()) ++awaited_;
+  request(sprite);
+}
+
+Texture& Textures::of(const Sprite& sprite) {
+  announce(sprite);
+  Entry& entry = entries_[sprite.path()];
+  if (!entry.texture) upload(sprite.path(), entry, entry.decoding.get());
+  return *entry.texture;
+}
+
+Texture& Textures::of(const EmbeddedPicture& picture) {
+  Entry& entry = entries_[picture.name];
+  entry.last_shown = frame_;
+  if (!entry.texture) upload(picture.name, entry, decode_picture(picture.file_bytes));
+  return *entry.texture;
+}
+
+Texture& Textures::of(const std::shared_ptr<GlyphSheet>& sheet) {
+  const glm::ivec2 size = sheet->size();
+  const auto [place, is_new] =
+      sheets_.try_emplace(sheet, size, Texture::Channels::one, sheet->pixels().data());
+  const auto [first, end] = sheet->take_changed_rows();
+  if (!is_new && first < end) {
+    place->second.bind({});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    &sheet->pixels()[static_cast<std::size_t>(first) * size.x]);
+  }
+  return place->second;
+}
+
+void Textures::upload(const std::string& name, Entry& entry, const std::optional<Bitmap>& bitmap) {
+  static const Bitmap kNothing{{1, 1}, {0, 0, 0, 0}};
+  entry.is_faulty = !bitmap;
+  if (entry.is_faulty) log_error("{} is not a sound picture", name);
+  const Bitmap& pixels = bitmap ? *bitmap : kNothing;
+  entry.texture.emplace(pixels.size, Texture::Channels::four, pixels.bytes.data());
+}
+
+void Textures::wish_for(const std::vector<Sprite>& sprites) {
+  std::size_t spent = 0;
+  for (auto& [name, entry] : entries_) {
+    entry.is_wished_for = entry.texture && entry.last_shown == frame_;
+    if (entry.is_wished_for) spent += entry.texture->bytes();
+  }
+
+  wishes_.clear();
+  for (const Sprite& sprite : sprites) {
+    Entry& entry = entries_[sprite.path()];
+    const std::size_t cost = entry.texture ? entry.texture->bytes() : bytes_for(sprite);
+    if (entry.is_wished_for || spent + cost > budget_) continue;
+    spent += cost;
+    entry.is_wished_for = true;
+    if (!entry.texture) wishes_.push_back(sprite);
+  }
+  std::ranges::reverse(wishes_);
+}
+
+void Textures::end_frame() {
+  work_ahead();
+  keep_to_budget();
+  std::erase_if(sheets_, [](const auto& sheet) { return sheet.first.expired(); });
+  awaited_before_ = std::exchange(awaited_, 0);
+  ++frame_;
+}
+
+void Textures::work_ahead() {
+  int decoding = 0;
+  std::size_t uploaded = 0;
+  for (auto& [name, entry] : entries_) {
+    if (awaited_ == 0 && uploaded < kUploadedAheadPerFrame && entry.is_decoded()) {
+      upload(name, entry, entry.decoding.get());
+      uploaded += entry.texture->bytes();
+    }
+    decoding += entry.decoding.valid() ? 1 : 0;
+  }
+  for (; decoding < kMostDecodingAhead && !wishes_.empty(); ++decoding) {
+    request(wishes_.back());
+    wishes_.pop_back();
+  }
+}
+
+void Textures::keep_to_budget() {
+  std::size_t spent = bytes();
+  if (spent <= budget_) return;
+
+  std::vector<Entry*> spare;
+  for (auto& [name, entry] : entries_) {
+    if (entry.texture && !entry.is_faulty && entry.last_shown < frame_) spare.push_back(&entry);
+  }
+  std::ranges::sort(
+      spare, {}, [](const Entry* any) { return std::pair(any->is_wished_for, any->last_shown); });
+  for (auto entry = spare.begin(); entry != spare.end() && spent > budget_; ++entry) {
+    spent -= (*entry)->texture->bytes();
+    (*entry)->texture.reset();
+  }
+}
+
+std::size_t Textures::bytes() const {
+  std::size_t sum = 0;
+  for (const auto& [name, entry] : entries_) sum += entry.texture ? entry.texture->bytes() : 0;
+  return sum;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,70 @@
+// The textures of pictures: decoded on other threads, ahead of need where possible, and dropped
+// again when the budget is spent.
+//
+// What a frame shows is always there: a picture that is not ready is waited for. A faulty one logs
+// one error and is transparent.
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/gl/objects.h"
+#include "engine/graphics/glyph_sheet.h"
+#include "engine/graphics/model_file.h"
+#include "engine/graphics/sprite.h"
+
+namespace engine::gl {
+
+class Textures {
+ public:
+  explicit Textures(std::size_t budget) : budget_(budget) {}
+
+  /// Begins to decode a picture of this frame, so that several need not wait for each other.
+  void announce(const Sprite& sprite);
+
+  // Good until the end of the frame. Each may change which texture is bound.
+  Texture& of(const Sprite& sprite);
+  Texture& of(const EmbeddedPicture& picture);
+  Texture& of(const std::shared_ptr<GlyphSheet>& sheet);
+
+  /// What to have ready: as many from the front as the budget leaves room for.
+  void wish_for(const std::vector<Sprite>& sprites);
+
+  /// Gets on with the wishes and keeps to the budget.
+  void end_frame();
+
+  std::size_t bytes() const;
+  /// How many pictures of the last frame were not ready ahead of need.
+  int awaited() const { return awaited_before_; }
+
+ private:
+  struct Entry {
+    std::future<std::optional<Bitmap>> decoding;
+    std::optional<Texture> texture;
+    std::int64_t last_shown = -1;
+    bool is_wished_for = false;
+    bool is_faulty = false;
+
+    bool is_decoded() const;
+  };
+
+  Entry& request(const Sprite& sprite);
+  void upload(const std::string& name, Entry& entry, const std::optional<Bitmap>& bitmap);
+  void work_ahead();
+  void keep_to_budget();
+
+  std::size_t budget_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::vector<Sprite> wishes_;  ///< Not yet begun; the most urgent last.
+  std::map<std::weak_ptr<GlyphSheet>, Texture, std::owner_less<>> sheets_;
+  std::int64_t frame_ = 0;
+  int awaited_ = 0;
+  int awaited_before_ = 0;
+};
+
+}  // namespace engine::gl
