@@ -37,7 +37,7 @@ class TextLayoutTest : public testing::Test {
 };
 
 TEST_F(TextLayoutTest, WrapsAsEachLanguageExpects) {
-  EXPECT_THAT(lines("the brass key\n\nturns", 45, Writing::Latin),
+  EXPECT_THAT(lines("the brass key\n\nturns", 46, Writing::Latin),
               ElementsAre("thebrass", "key", "", "turns"));
   EXPECT_THAT(lines("열쇠를 찾았습니다", 65, Writing::Korean), ElementsAre("열쇠를", "찾았습니다"));
   EXPECT_THAT(lines("鍵を見つけた。", 60, Writing::Japanese), ElementsAre("鍵を見つけ", "た。"));

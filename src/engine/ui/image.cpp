@@ -66,17 +66,26 @@ void Image::draw(Painter& painter, const Placement& placement) const {
   rect.max.x = glm::mix(rect.min.x, rect.max.x, clamp01(fill));
   if (rect.size().x <= 0 || rect.size().y <= 0) return;
 
-  const Paint paint{.sprite = sprite,
-                    .effect = effect,
-                    .amount = effect_amount,
-                    .mask = mask,
-                    .is_additive = is_additive};
-  const Color tinted = color * placement.tint;
-  if (sprite && border != vec4(0)) {
-    painter.draw(paint, nine_slices(rect, border, sprite.size(), tinted));
-  } else {
-    painter.draw(paint, Quad{rect, {{0, 0}, {clamp01(fill), 1}}, tinted});
-  }
+  Paint paint{.sprite = sprite,
+              .effect = effect,
+              .amount = effect_amount,
+              .mask = mask,
+              .is_additive = is_additive};
+  const auto draw_in = [&](Color tint) {
+    const Color tinted = glm::clamp(color, 0.0F, 1.0F) * tint;
+    if (sprite && border != vec4(0)) {
+      painter.draw(paint, nine_slices(rect, border, sprite.size(), tinted));
+    } else {
+      painter.draw(paint, Quad{rect, {{0, 0}, {clamp01(fill), 1}}, tinted});
+    }
+  };
+  draw_in(glm::min(placement.tint, 1.0F));
+
+  // A colour cannot brighten a picture, so what a tint has above 1 is added as light.
+  const vec3 glow = glm::max(vec3(placement.tint) - 1.0F, 0.0F);
+  if (glow == vec3(0) || effect != Paint::Effect::none) return;
+  paint.is_additive = true;
+  draw_in({glow, placement.tint.a});
 }
 
 bool Image::is_open_at(vec2 point) const {

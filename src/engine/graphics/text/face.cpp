@@ -5,6 +5,7 @@
 #include <freetype/freetype.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -20,6 +21,12 @@ constexpr std::array<hb_feature_t, 2> kFeatures{{
     {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 }};
+
+// Blending ignores the screen's gamma, which starves the hairlines of light letters on dark glass.
+std::uint8_t strengthened(std::uint8_t coverage) {
+  constexpr int kDamping = 500;  // A half-covered pixel gains a quarter.
+  return static_cast<std::uint8_t>(coverage + coverage * (255 - coverage) / kDamping);
+}
 
 template <class T>
 std::unique_ptr<T, void (*)(T*)> owned(T* resource, void (*release)(T*)) {
@@ -115,7 +122,7 @@ GlyphBitmap Face::rasterise(std::uint32_t glyph, float pixels_per_em, float shif
   GlyphBitmap bitmap{{slot.bitmap.width, slot.bitmap.rows}, {slot.bitmap_left, slot.bitmap_top}};
   for (std::ptrdiff_t y = 0; y < bitmap.size.y; ++y) {
     const std::uint8_t* row = slot.bitmap.buffer + y * slot.bitmap.pitch;
-    bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
+    std::transform(row, row + bitmap.size.x, std::back_inserter(bitmap.coverage), strengthened);
   }
   return bitmap;
 }

@@ -17,6 +17,9 @@ constexpr float kLineStep = 1.3F;
 constexpr float kLineHeight = 1.1F;
 constexpr float kMiddleAboveBaseline = 0.33F;
 
+// The Latin face's own space is so narrow that Korean words and figures run together.
+constexpr float kExtraWordSpace = 0.07F;
+
 constexpr float kShrinkFactor = 0.97F;
 constexpr float kSlack = 1e-3F;
 
@@ -51,6 +54,9 @@ std::vector<Glyph> shape(const std::u32string& text, const TextStyle& style, Fon
     Face* face = face_at(first);
     while (end < std::ssize(text) && face_at(end) == face) ++end;
     std::ranges::copy(face->shape(text, first, end - first), std::back_inserter(glyphs));
+  }
+  for (Glyph& glyph : glyphs) {
+    if (text[glyph.character] == U' ') glyph.advance += kExtraWordSpace;
   }
   return glyphs;
 }
