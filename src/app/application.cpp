@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_output.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/data_folder.h"
@@ -36,7 +37,9 @@ Application::Application(const Options& options, device::Device& device)
 }
 
 void Application::set_paused(bool is_paused) {
-  if (std::exchange(is_paused_, is_paused) != is_paused) stage_.set_paused(is_paused);
+  if (std::exchange(is_paused_, is_paused) == is_paused) return;
+  stage_.set_paused(is_paused);
+  service<AudioOutput>().set_suspended(is_paused);
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@
 
 namespace app {
 
+inline constexpr const char* kIconFile = "Image/icon.webp";
+
 struct Options {
   std::vector<std::string> resources;  ///< The first folder that has a file supplies it.
   std::string data;

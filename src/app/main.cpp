@@ -12,6 +12,7 @@
 #include "device/this_machine.h"
 #include "device/window.h"
 #include "engine/audio/openal_output.h"
+#include "engine/core/log.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/screen.h"
 
@@ -61,7 +62,9 @@ void play(app::Options options) {
   device::ThisMachine machine;
   app::Application game(options, machine);
   game.stage().services().emplace<AudioOutput, OpenAlOutput>();
-  window.set_icon(resources().read("Image/icon.webp").value_or(""));
+  window.set_icon(resources().read(app::kIconFile).value_or(""));
+  log_info("{} {} keeps its data in {}", device::product_name(), device::product_version(),
+           options.data);
   run_frames(game, window, machine);
   game.stage().quit();
 }

@@ -29,6 +29,9 @@ class AudioOutput {
                                       const VoiceControls& /*controls*/) {
     return std::make_unique<Voice>();
   }
+
+  /// Holds every voice where it is, for as long as game time stands still.
+  virtual void set_suspended(bool /*is_suspended*/) {}
 };
 
 }  // namespace engine

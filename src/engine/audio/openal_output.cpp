@@ -51,7 +51,8 @@ using ContextHandle = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 
 }  // namespace
 
-// Only add() is for the game's thread. Files and sources belong to whoever calls update().
+// Only add() and suspend() are for the game's thread. Files and sources belong to whoever calls
+// update().
 class OpenAlOutput::Mixer {
  public:
   /// Null if the device cannot be had.
@@ -81,6 +82,8 @@ class OpenAlOutput::Mixer {
     const std::scoped_lock lock(mutex_);
     requests_.push_back(std::move(request));
   }
+
+  void suspend(bool is_suspended) { is_suspended_ = is_suspended; }
 
   std::vector<float> render(float seconds) {
     const int block = static_cast<int>(std::lround(OpenAlStream::kUpdateTime * kLoopbackRate));
@@ -123,8 +126,8 @@ class OpenAlOutput::Mixer {
       }
     }
     for (auto& [request, stream] : channels_) {
-      stream.update(
-          {request->gain, request->is_looping, request->is_paused || request->is_dropped});
+      const bool is_held = is_suspended_ || request->is_paused || request->is_dropped;
+      stream.update({request->gain, request->is_looping, is_held});
     }
     channels_.remove_if([](const Channel& channel) {
       return channel.request->is_dropped && channel.stream.is_at_rest();
@@ -136,6 +139,7 @@ class OpenAlOutput::Mixer {
   std::list<Channel> channels_;
   std::mutex mutex_;  ///< Guards requests_.
   std::vector<std::shared_ptr<Request>> requests_;
+  std::atomic<bool> is_suspended_ = false;
   std::jthread thread_;
 };
 
@@ -153,6 +157,10 @@ std::unique_ptr<Voice> OpenAlOutput::play(const std::string& path, const VoiceCo
   voice->set(controls);
   mixer_->add(request);
   return voice;
+}
+
+void OpenAlOutput::set_suspended(bool is_suspended) {
+  if (mixer_) mixer_->suspend(is_suspended);
 }
 
 std::vector<float> OpenAlOutput::render(float seconds) {

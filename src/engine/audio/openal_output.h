@@ -23,6 +23,7 @@ class OpenAlOutput : public AudioOutput {
   ~OpenAlOutput() override;
 
   std::unique_ptr<Voice> play(const std::string& path, const VoiceControls& controls) override;
+  void set_suspended(bool is_suspended) override;
 
   /// The loopback device's next stretch of sound, left and right by turns.
   std::vector<float> render(float seconds);

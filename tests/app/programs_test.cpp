@@ -1,0 +1,108 @@
+// The three programs as someone at a terminal meets them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "support/temporary_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs a shell command that finds the programs of this build. Both outputs are read as one.
+class Command {
+ public:
+  explicit Command(const std::string& line) {
+    const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    pipe_ = popen(("exec 2>&1; PATH='" + build + "':$PATH; " + line).c_str(), "r");
+  }
+
+  /// False if the output ends first.
+  bool read_until(std::string_view text) {
+    for (int c = 0; !output.ends_with(text); output += static_cast<char>(c)) {
+      if ((c = std::fgetc(pipe_)) == EOF) return false;
+    }
+    return true;
+  }
+
+  /// Its exit status, or -1 if it crashed.
+  int finish() {
+    for (int c = 0; (c = std::fgetc(pipe_)) != EOF;) output += static_cast<char>(c);
+    const int status = pclose(pipe_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string output;
+
+ private:
+  std::FILE* pipe_;
+};
+
+class ProgramsTest : public testing::Test {
+ protected:
+  ProgramsTest() { files.write("Scenes/Title.yaml", "- {name: lamp, Camera: {depth: 1}}"); }
+
+  TemporaryFolder files;
+  const std::string options = " --resources " + files.path() + " --data " + files.path() +
+                              "/data --services " + files.path() + "/services";
+};
+
+TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSo) {
+  Command game("unset DISPLAY SDL_VIDEODRIVER; WAYLAND_DISPLAY=/none exec latchkey" + options);
+  EXPECT_EQ(game.finish(), 1);
+  EXPECT_THAT(game.output, HasSubstr("Latchkey needs a display"));
+}
+
+TEST_F(ProgramsTest, TheGameQuitsProperlyOnASignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    Command game("echo $$; SDL_VIDEODRIVER=offscreen exec env --default-signal latchkey" + options);
+    ASSERT_TRUE(game.read_until("keeps its data in")) << game.output;
+    kill(std::stoi(game.output), signal);
+    EXPECT_EQ(game.finish(), 0) << game.output;
+  }
+}
+
+TEST_F(ProgramsTest, PlaytestSucceedsOnlyIfEverythingHeld) {
+  files.write("upper/Scenes/Title.yaml", "- {name: lamp, Camera: {depth: 2}}");
+  files.write("broken.yaml", "- {name: lamp, Camera: {width: 2}}");
+  const std::tuple<std::string, std::string, int, std::string> kCases[] = {
+      {"", "print Camera.depth", 0, "1\n"},
+      {"--resources " + files.path() + "/upper", "print Camera.depth", 0, "2\n"},
+      {"--now 2030-01-31T23:50:00 --locale de_DE --size 640x360 --device phone", "wait 1", 0, ""},
+      {"", "expect Camera.depth 5", 1, "standard input:1: Camera.depth is 1, not 5"},
+      {"--scene " + files.path() + "/broken.yaml", "wait 1", 1, "broken.yaml:1"},
+      {"--size 640", "", 105, "not a size"},
+      {"--now noon", "", 105, "--now"},
+  };
+  for (const auto& [more, script, status, output] : kCases) {
+    Command playtest("echo '" + script + "' | playtest" + options + " " + more + " -");
+    EXPECT_EQ(playtest.finish(), status) << playtest.output;
+    EXPECT_THAT(playtest.output, HasSubstr(output));
+  }
+}
+
+TEST_F(ProgramsTest, CheckContentReportsEveryMistakeInOneRun) {
+  files.write("Scenes/Cellar.yaml",
+              "- {name: a, SpriteRenderer: {sprite: Image/absent}}\n"
+              "- {name: b, active: false, PolygonCollider: {points: [[0, 0]]}}\n");
+  files.write("Image/torn.webp", "not a picture");
+  files.write("Audio/torn.ogg", "not a sound");
+  files.write("Models/torn.glb", "not a model");
+
+  Command check("exec check-content --resources " + files.path() + " 2>/dev/null");
+  EXPECT_EQ(check.finish(), 1);
+  for (const char* mistake : {"Scenes/Cellar.yaml:1: ", "Scenes/Cellar.yaml:2: ",
+                              "Image/torn.webp: nothing uses", "Audio/BGM/Title.ogg: missing"}) {
+    EXPECT_THAT(check.output, HasSubstr(mistake));
+  }
+  for (const std::string damaged : {"Image/torn", "Audio/torn", "Models/torn"}) {
+    EXPECT_NE(check.output.find(damaged), check.output.rfind(damaged)) << "unused and damaged";
+  }
+  EXPECT_THAT(check.output, Not(HasSubstr("Title.yaml")));
+}
+
+}  // namespace
