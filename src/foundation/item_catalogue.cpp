@@ -53,13 +53,13 @@ void ItemValue::describe(Fields& fields) {
 
 ItemMap ItemParser::ItemJosnLoad() {
   ItemMap items;
-  for (const ItemValue& item : read_table<ItemValue>("Data/Item_kor")) {
+  for (const ItemValue& item : read_table<ItemValue>(kItemTable)) {
     if (!items.add(item.id, item)) log_error("The catalogue lists item {} twice", item.id);
   }
 
   const GameLanguage language = text_language();
   if (language == GameLanguage::Korean) return items;
-  for (const LocalTextData& row : read_table<LocalTextData>("Data/item_Localization")) {
+  for (const LocalTextData& row : read_table<LocalTextData>(kItemTranslationTable)) {
     if (ItemValue* item = items.find(row.id)) row.translate(*item, language);
   }
   return items;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+inline constexpr char kItemTable[] = "Data/Item_kor";
+inline constexpr char kItemTranslationTable[] = "Data/item_Localization";
 inline constexpr char kItemPictureFolder[] = "Image/Item/";
 
 struct ItemValue {

@@ -14,6 +14,8 @@ Json snapshot_to_json(const RoomSnapshot& snapshot);
 
 // These throw JsonError.
 
+using engine::read_json;
+
 void read_json(const Json& json, PlayData& play);
 void read_json(const Json& json, ObjectStatesData& state);
 void read_json(const Json& json, ItemEvnetData& part);

@@ -1,0 +1,92 @@
+#include "foundation/game_state.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "device/device.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/settings.h"
+#include "foundation/checked_prefs.h"
+#include "frontend/localisation/localisation.h"
+
+namespace game {
+namespace {
+
+constexpr char kEnergyKey[] = "energy";
+constexpr int kOpeningEnergy = 50;
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
+void Manager_Game::on_create() {
+  if (!claim(instance, this)) {
+    object().destroy();
+    return;
+  }
+  object().persist();
+  const auto& settings = service<Settings>();
+  CheckedPrefs::install_keys(settings.text("preferences_private_string"),
+                             settings.list("preferences_integrity_strings"));
+}
+
+void Manager_Game::on_start() {
+  LoadEnergy();
+  service<device::Device>().target_frame_rate = kFrameRate;
+}
+
+void Manager_Game::LoadEnergy() {
+  if (!CheckedPrefs::has(kEnergyKey)) {
+    CheckedPrefs::set_int(kEnergyKey, kOpeningEnergy);
+    isNewInstall = true;
+  }
+  playerEnergy = CheckedPrefs::get_int(kEnergyKey);
+}
+
+bool Manager_Game::IsPossibleUseEnergy(int useEnergy) {
+  if (playerEnergy >= useEnergy) return true;
+  return false;
+}
+
+void Manager_Game::UseEnergy(AnalysticsCustomEventParam, int useEnergy) {
+  store_count(std::int64_t{playerEnergy} - useEnergy);
+}
+
+void Manager_Game::AddEnergy(int addEnergy) { store_count(std::int64_t{playerEnergy} + addEnergy); }
+
+bool Manager_Game::try_to_pay(AnalysticsCustomEventParam reason, int price) {
+  if (!IsPossibleUseEnergy(price)) return false;
+  UseEnergy(reason, price);
+  return true;
+}
+
+void Manager_Game::store_count(std::int64_t count) {
+  using Limits = std::numeric_limits<int>;
+  playerEnergy = static_cast<int>(std::clamp<std::int64_t>(count, Limits::min(), Limits::max()));
+  CheckedPrefs::set_int(kEnergyKey, playerEnergy);
+}
+
+void Manager_Game::describe(Fields& fields) {
+  READOUT(playState);
+  READOUT(screenState);
+  READOUT(loadDataType);
+  READOUT(playerEnergy);
+  READOUT(myEpisode);
+  READOUT(isNewInstall);
+  FIELD(unLockNewEpisdoe);
+}
+
+void EnergyUseData::describe(Fields& fields) {
+  REQUIRED(useEnergy_getItem);
+  REQUIRED(useEnergy_useItem);
+  FIELD(useEnergy_newArea);
+  REQUIRED(useEnergy_itemHint);
+  FIELD(useEnergy_objectHint);
+  FIELD(useEnergy_puzzletHint);
+  REQUIRED(useEnergy_searchObject);
+}
+
+REGISTER_COMPONENT(Manager_Game);
+REGISTER_COMPONENT(EnergyUseData);
+
+}  // namespace game
