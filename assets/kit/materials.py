@@ -33,6 +33,11 @@ class Material:
     def but(self, **changes):
         return replace(self, **changes)
 
+    def shaded(self, share):
+        """The same, darker."""
+        channels = (textures.rgb(self.colour) * share * 255).astype(np.uint8)
+        return self.but(colour=f"#{channels.tobytes().hex()}")
+
 
 def paint(colour, roughness=0.42):
     return Material(colour, roughness, texture=textures.mottle(0.025), tile=0.8)
@@ -43,7 +48,7 @@ def wood(colour, roughness=0.36):
 
 
 def metal(colour, roughness=0.3, tarnish=0.05):
-    return Material(colour, roughness, 0.9, textures.mottle(tarnish), tile=0.25)
+    return Material(colour, roughness, 0.78, textures.mottle(tarnish), tile=0.25)
 
 
 def fabric(colour, tile=0.25):
@@ -119,11 +124,11 @@ def printed(svg, width, height, paper="#eadfc4", **options):
 
 WALNUT, OAK, PINE = wood("#7d4f31"), wood("#a9794a", 0.45), wood("#c9a273", 0.6)
 MAHOGANY, EBONY, DRIFTWOOD = wood("#74372a", 0.28), wood("#352924"), wood("#82705e", 0.75)
-BRASS, COPPER = metal("#e9bd66"), metal("#d98a5f")
+BRASS, COPPER = metal("#dfb057"), metal("#d98a5f")
 STEEL, SILVER = metal("#b4bac0", 0.35), metal("#e6e8ea", 0.22, 0.03)
 IRON = metal("#4a4d52", 0.45).but(metallic=0.5)
 GLASS = Material("#a8c8d0", 0.04, 1, opacity=0.13, shadow=False)
 MIRROR = Material("#c8d4d6", 0.03, 1)
 CHINA, IVORY, TERRACOTTA = glaze("#e9e6dc"), paint("#e4d8bc"), plaster("#b4653f").but(tile=0.5)
 PAPER, INK, SOOT = paint("#eadfc4", 0.8), Material("#1c1a20", 0.7), Material("#08080a", 1)
-ROPE, SOIL = fabric("#b89a66", 0.1), stone("#33261c").but(tile=0.2)
+ROPE, SOIL = fabric("#b89a66", 0.1), stone("#2c231c").but(tile=0.5, bump=0.03)

@@ -17,7 +17,10 @@ class Camera:
     lens: float = 28  # millimetres
     size: tuple = SCREEN
     level: bool = False  # keeps uprights parallel by shifting the film instead of tilting
-    blur: float = 0  # the aperture's radius in metres; the target is in focus
+
+    @property
+    def distance(self):
+        return np.linalg.norm(np.subtract(self.target, self.eye))
 
     @property
     def focal_pixels(self):

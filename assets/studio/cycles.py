@@ -11,6 +11,7 @@ from pathlib import Path
 import bpy
 import numpy as np
 from mathutils import Matrix
+from scipy import ndimage
 
 from kit import textures
 from kit.materials import linear
@@ -19,6 +20,7 @@ from kit.mesh import Mesh
 from .camera import FILM_HEIGHT
 
 FAR = 400  # metres
+FILL_COLOUR = np.float32([0.72, 0.95, 1.25])[:, None, None]
 PASSES = {
     "Image": "combined",
     "DiffDir": "diffuse_direct",
@@ -31,6 +33,8 @@ PASSES = {
     "Env": "environment",
     "Normal": "normal",
     "Mist": "mist",
+    "Depth": "z",
+    "AO": "ambient_occlusion",
 }
 SETTINGS = dict(
     use_denoising=False,
@@ -50,7 +54,7 @@ SETTINGS = dict(
 )
 
 
-def trace(placed, camera, ambient, samples, region=None, subject=None):
+def trace(placed, camera, ambient, samples, fill=0, region=None, subject=None):
     """Returns each of PASSES as (4, rows, columns), top row first, "Mist" in metres.
 
     `placed` is (node, matrix) pairs and `region` (left, top, right, bottom). With a `subject`, a
@@ -78,7 +82,14 @@ def trace(placed, camera, ambient, samples, region=None, subject=None):
         scene.node_tree.nodes["passes"].base_path = folder
         bpy.ops.render.render()
         passes = {name: _read(Path(folder) / f"{name}0001.exr") for name in PASSES}
-    passes["Mist"] *= FAR
+    # The mist pass has smooth edges but goes astray behind glass; the depth pass keeps it honest.
+    depth = np.minimum(passes["Depth"][0], FAR)
+    nearest, farthest = ndimage.minimum_filter(depth, 3), ndimage.maximum_filter(depth, 3)
+    passes["Mist"] = np.clip(passes["Mist"][:1] * FAR, nearest, farthest)
+    if fill:
+        from_above = 0.8 + 0.35 * passes["Normal"][2] - 0.15 * passes["Normal"][0]
+        openness = passes["AO"][0] ** 2 * from_above * fill
+        passes["DiffInd"][:3] += openness * FILL_COLOUR
     return passes
 
 
@@ -135,14 +146,10 @@ def _set_camera(camera, region):
         clip_start=0.02,
         clip_end=FAR,
     )
-    if camera.blur:
-        distance = np.linalg.norm(np.subtract(camera.target, camera.eye))
-        stop = camera.lens / 2000 / camera.blur
-        _assign(lens.dof, use_dof=True, focus_distance=distance, aperture_fstop=stop)
     holder = bpy.context.scene.camera = _add(lens)
     holder.location, holder.rotation_euler = camera.eye, Matrix(camera.rotation.tolist()).to_euler()
 
-    left, top, right, bottom = region or (0, 0, width, height)
+    left, top, right, bottom = (0, 0, width, height) if region is None else region
     nudge = 0.25  # Blender rounds the border down
     _assign(
         bpy.context.scene.render,

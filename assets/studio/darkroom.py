@@ -99,17 +99,18 @@ class Darkroom:
         reach = np.ceil(np.abs(self._pixels(shot, points([node], placed)) - centre).max(axis=0)) + 3
         box = np.r_[centre - reach, centre + reach].astype(int)
         region = np.clip(box, 0, (width, height) * 2)
-        passes = trace(placed, shot.camera, shot.film.ambient, 48, region, set(node.family()))
-        pixels = develop.cut_out(denoise(passes) * shot.film.exposure, passes["Image"][3])
+        film, subject = shot.film, set(node.family())
+        passes = trace(placed, shot.camera, film.ambient, 32, film.fill, region, subject)
+        pixels = develop.cut_out(denoise(passes) * film.exposure, passes["Image"][3])
         return develop.image(pixels).crop(box - np.tile(region[:2], 2)), tuple(box[:2])
 
     @staticmethod
     def _lighting(shot):
-        return shot.film.ambient, shot.film.samples
+        return shot.film.ambient, shot.film.samples, shot.film.fill
 
     @staticmethod
     def _developed(shot, negative):
-        return develop.develop(negative[:3], negative[3], shot.film)
+        return develop.develop(negative[:3], negative[3], shot.film, shot.camera.distance)
 
     @staticmethod
     def _pixels(shot, places):

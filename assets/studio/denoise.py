@@ -25,7 +25,8 @@ def denoise(passes):
     ]
     with ThreadPoolExecutor() as pool:
         smoothed = pool.map(lambda layer: _smooth(geometry, *layer) * layer[1], layers)
-    return sum(smoothed) + light["Emit"] + light["Env"]
+    glow = ndimage.gaussian_filter(light["Emit"], (0, 0.55, 0.55))  # bright edges look ragged
+    return sum(smoothed) + glow + light["Env"]
 
 
 def _pairs(shape, step):

@@ -16,9 +16,11 @@ FEATHER = 36  # pixels over which a patch fades out towards the edge of its regi
 
 @dataclass(frozen=True)
 class Film:
-    exposure: float = 1
-    ambient: str = "#55687c"  # the light that reaches every open corner
+    exposure: float = 1.3
+    ambient: str = "#55687c"  # the sky, and the light that has bounced more than once
+    fill: float = 0.25  # cool light without a source, which keeps every shadow readable
     samples: int = 10
+    blur: float = 0  # pixels by which the far distance is out of focus; the target is sharp
     bloom: float = 0.16
     vignette: float = 0.32
     haze: float = 0  # the share of the light that each metre of air takes
@@ -27,12 +29,14 @@ class Film:
     shelter: float = 0  # no rain falls nearer to the camera than this, in metres
 
 
-def develop(light, depth, film):
+def develop(light, depth, film, focus):
     """Returns (rows, columns, 3) from 0 to 1 for a whole picture."""
     if film.haze:
         clear = np.exp(-film.haze * depth)
         clear[depth > 150] = 1  # the sky is painted with its haze
         light = light * clear + np.float32(linear(film.haze_colour))[:, None, None] * (1 - clear)
+    if film.blur:
+        light = _defocused(light, np.abs(1 - focus / np.maximum(depth, 0.01)), film.blur)
     halo = _halo(np.minimum(light, 12))
     if film.rain:
         light = light + _rain(depth, film) * (halo * 1.1 + SHADOW_TINT * 22)
@@ -50,6 +54,19 @@ def tone(light):
     value = (1 - np.exp(-1.6 * light)) ** 1.14
     value = np.where(value < 0.0031, value * 12.92, 1.055 * value ** (1 / 2.4) - 0.055)
     return value.transpose(1, 2, 0)
+
+
+def _defocused(light, softness, radius):
+    softness = ndimage.uniform_filter(np.clip(softness * 1.3 - 0.2, 0, 1), 7)
+    result, sharper = light, 0
+    for share in (0.15, 0.4, 1):
+        width = 2 * round(radius * share * light.shape[1] / 1080) + 1
+        soft = ndimage.uniform_filter(
+            ndimage.uniform_filter(light, (1, width, width)), (1, width, width)
+        )
+        result = result + (soft - result) * np.clip((softness - sharper) / (share - sharper), 0, 1)
+        sharper = share
+    return result
 
 
 def _halo(light):

@@ -35,8 +35,10 @@ def run_blender(area, *arguments):
     )
     options = ["--background", "--factory-startup", "--python-exit-code", "1"]
     command = ["nice", "blender", *options, "--python-expr", script]
-    if subprocess.run(command, stdout=subprocess.DEVNULL).returncode:
-        raise SystemExit(f"{area}/{arguments[0]} failed")
+    blender = subprocess.run(command, stdout=subprocess.PIPE, text=True)
+    if blender.returncode:
+        last_words = blender.stdout.splitlines()[-8:]
+        raise SystemExit("\n".join([*last_words, f"{area}/{arguments[0]} failed"]))
 
 
 def _with_imports(path, found):
