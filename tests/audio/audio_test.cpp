@@ -162,6 +162,19 @@ TEST_F(MixingTest, AOneShotMixesOverTheClipAtItsOwnVolume) {
   EXPECT_LT(gain_of(kLow), 0.001);
 }
 
+TEST_F(MixingTest, ASuspendedOutputHoldsItsVoices) {
+  source().set_clip("rising");
+  source().play();
+  listen(2);
+  service<AudioOutput>().set_suspended(true);
+  listen(3);
+  EXPECT_LT(gain_of(kLow), 0.001);
+
+  service<AudioOutput>().set_suspended(false);
+  listen(2);
+  EXPECT_NEAR(gain_of(kLow), 1, 0.05);
+}
+
 TEST_F(MixingTest, AStreamKeepsItsPlaceOverAPauseAndLoops) {
   source().set_clip("rising");
   source().set_looping(true);
