@@ -1,0 +1,92 @@
+#include <thread>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "graphics/drawing_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::size_t kPictureBytes = 100 * 100 * 4;
+
+class PicturesTest : public DrawingTest {
+ protected:
+  /// Four rooms with a picture each; the first is shown, and has a drawer to open.
+  void load_rooms() {
+    for (int i = 0; i < 5; ++i) {
+      paint("p" + std::to_string(i), [=](int, int) { return glm::ivec4(50 * i, 9, 9, 255); });
+    }
+    load(kCamera + R"(
+- name: room$n
+  each: [{n: 1}, {n: 2}, {n: 3}]
+  active: false
+  scale: 100
+  SpriteRenderer: {sprite: p$n, order: 1}
+- name: room0
+  scale: 100
+  SpriteRenderer: {sprite: p0}
+  children: [{name: drawer, active: false, SpriteRenderer: {sprite: p4}}]
+)");
+  }
+
+  /// The decoding is on other threads, and so takes no fixed number of frames.
+  static void draw_until_held(std::size_t pictures) {
+    for (int i = 0; i < 100'000 && renderer().statistics().texture_bytes < pictures * kPictureBytes;
+         ++i) {
+      renderer().draw();
+      std::this_thread::yield();
+    }
+  }
+
+  int awaited_on_showing(std::string_view path) {
+    at(path).show();
+    renderer().capture();
+    at(path).hide();
+    return renderer().statistics().pictures_awaited;
+  }
+};
+
+TEST_F(PicturesTest, AFaultyOneIsReportedOnceByName) {
+  files.write("junk.webp", "no picture at all");
+  paint("cut", [](int x, int y) { return glm::ivec4(x * y % 251, x, y, 255); });
+  files.write("cut.webp", resources.read("cut.webp")->substr(0, 90));
+
+  load(kCamera + "- {name: a, SpriteRenderer: {sprite: junk}}\n- {SpriteRenderer: {sprite: gone}}");
+  EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("Test.yaml:2: junk.webp"),
+                                                HasSubstr("Test.yaml:3: there is no gone")));
+  EXPECT_FALSE(Sprite::load("gone"));
+
+  at<SpriteRenderer>("/a").sprite = Sprite::load("cut");
+  at("/a").scale = vec3(100);
+  EXPECT_EQ(seen_at(0, 0), kDark);
+  EXPECT_EQ(seen_at(0, 0), kDark);
+  EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("cut.webp")));
+}
+
+TEST_F(PicturesTest, TheBudgetHoldsAndWhatWasDroppedComesBack) {
+  stage.services().emplace<Renderer>(2 * kPictureBytes);
+  load_rooms();
+  at("/room0").hide();
+  for (const int room : {1, 2, 3, 1}) {
+    Object& shown = at("/room" + std::to_string(room));
+    shown.show();
+    EXPECT_EQ(seen_at(0, 0), Rgb(50 * room, 9, 9));
+    EXPECT_LE(renderer().statistics().texture_bytes, 2 * kPictureBytes);
+    shown.hide();
+  }
+}
+
+TEST_F(PicturesTest, TheNearestAndTheForeseenAreReadyAheadOfNeed) {
+  stage.services().emplace<Renderer>(3 * kPictureBytes);
+  load_rooms();
+  renderer().foresee(at("/room3"));
+  draw_until_held(3);
+  EXPECT_EQ(awaited_on_showing("/room0/drawer"), 0);
+  EXPECT_EQ(awaited_on_showing("/room3"), 0);
+  EXPECT_EQ(awaited_on_showing("/room1"), 1);
+}
+
+}  // namespace
+}  // namespace engine
