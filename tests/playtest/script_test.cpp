@@ -165,6 +165,16 @@ TEST_F(ScriptTest, SettleOutlastsASceneLoad) {
   play("settle\n expect scene Next");
 }
 
+TEST_F(ScriptTest, SettleOutlastsAMovingPartButNotAnEndlessOne) {
+  load(R"(
+- each: [{name: lid, loop: false}, {name: gear, loop: true}]
+  name: $name
+  layer: Item
+  ClipPlayer: {autoplay: true, clips: {turn: {loop: $loop, tracks: {".:position.x": {0: 0, 5: 1}}}}}
+)");
+  play("settle\n expect lid:position.0 1.0");
+}
+
 TEST_F(ScriptTest, IncludesAreRelativeAndShareVariables) {
   files.write("main.play", "set code 21\ninclude parts/enter.play\ninclude parts/loop.play");
   files.write("parts/enter.play", "tap key_$code");

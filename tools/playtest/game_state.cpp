@@ -1,60 +1,93 @@
 #include "playtest/game_state.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/animation/clip_player.h"
-#include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/survey.h"
 #include "play/events/play_ctrl.h"
 #include "playtest/lookup.h"
+#include "puzzles/puzzle_manager.h"
+#include "story/dialogue/dialogue_box.h"
+#include "story/screen/ending_screen.h"
 #include "story/screen/fade.h"
+#include "story/tutorial/tutorial.h"
 
 namespace playtest {
 namespace {
 
 using namespace game;
 
-/// A field of the first shown component of that class; the default if there is none.
+/// The first one on a shown object, or null. Unlike a manager's own look-up, this logs nothing.
 template <class T>
-T field_of(std::string_view type, std::string_view name) {
-  Component* component = find_shown(type);
-  if (!component) return {};
-  const Fields fields = Fields::of(*component);
-  const Field* field = fields.find(name);
-  return field && field->as<T>() ? *field->as<T>() : T{};
+const T* shown(std::string_view type) {
+  return static_cast<const T*>(find_shown(type));
 }
 
 bool is_room(Layer layer) { return layer == find_layer("Play Background"); }
 
-bool is_popup_up() { return field_of<bool>("PopupWindow", "isShow"); }
+bool is_popup_up() {
+  return find_shown("PopupWindow") && read_field("PopupWindow.isShow") == "true";
+}
 
-bool is_spotlight_moving() { return field_of<bool>("TutorialCtrl", "isPlay"); }
+bool is_scene_changing() {
+  const std::string& scene = stage().scene_name();
+  return stage().is_loading() || scene == "Loading" || scene == "Restart";
+}
 
-/// Events stand still while one of these is on the screen.
-bool is_player_asked() { return talk_panel() || is_popup_up() || find_shown("EndingUI"); }
+bool is_screen_fading() { return FadeCtrl::instance && FadeCtrl::instance->isFadeOut; }
+
+bool is_title_playing() { return find_shown("TitleCtrl") && reachable_controls().empty(); }
+
+bool is_ending_appearing() {
+  const auto* ending = shown<EndingUI>("EndingUI");
+  return ending && ending->anim_ending->will_finish();
+}
+
+bool is_board_answering() { return Manager_Puzzle::instance && Manager_Puzzle::instance->isWait; }
+
+bool is_spotlight_moving() { return TutorialCtrl::instance && TutorialCtrl::instance->isPlay; }
+
+bool is_item_moving() {
+  const auto moves_a_part = [](const Ref<ClipPlayer>& player) {
+    return player->object().layer == find_layer("Item") && player->will_finish();
+  };
+  return std::ranges::any_of(stage().roots(), [&](const std::unique_ptr<Object>& root) {
+    return std::ranges::any_of(root->find_all_below<ClipPlayer>(), moves_a_part);
+  });
+}
+
+// A batch also lasts for as long as one of its steps waits for the player.
+bool are_events_running() {
+  const Ref<PlayCtrl> play = PlayCtrl::instance;
+  return play && play->state == PlayCtrl::STATE::State_DoEvent && !talk_panel() && !is_popup_up() &&
+         !shown<EndingUI>("EndingUI");
+}
+
+constexpr std::pair<bool (*)(), std::string_view> kActivities[] = {
+    {is_scene_changing, "a scene is loading"},
+    {is_screen_fading, "the screen is fading"},
+    {are_events_running, "events are running"},
+    {is_board_answering, "a board is answering"},
+    {is_spotlight_moving, "the tutorial's spotlight is moving"},
+    {is_item_moving, "a part of the item is moving"},
+    {is_title_playing, "the title offers nothing to tap"},
+    {is_ending_appearing, "the ending is appearing"},
+};
 
 }  // namespace
 
 std::optional<std::string_view> why_busy() {
-  const std::string& scene = stage().scene_name();
-  if (stage().is_loading() || scene == "Loading" || scene == "Restart") return "a scene is loading";
-  if (FadeCtrl::instance && FadeCtrl::instance->isFadeOut) return "the screen is fading";
-  if (field_of<bool>("Manager_Puzzle", "isWait")) return "a board is answering";
-  if (is_spotlight_moving()) return "the tutorial's spotlight is moving";
-  if (const auto clip = field_of<Ref<ClipPlayer>>("EndingUI", "anim_ending");
-      clip && clip->is_playing()) {
-    return "the ending is appearing";
-  }
-  if (const Ref<PlayCtrl> play = PlayCtrl::instance;
-      play && play->state == PlayCtrl::STATE::State_DoEvent && !is_player_asked()) {
-    return "events are running";
+  for (const auto& [is_going_on, description] : kActivities) {
+    if (is_going_on()) return description;
   }
   return {};
 }
 
 Ref<Object> talk_panel() {
-  if (!field_of<bool>("Dialogue_Manager", "isTalk")) return nullptr;
-  return field_of<Ref<Object>>("Dialogue_Manager", "dialogue_ui");
+  const auto* dialogue = shown<Dialogue_Manager>("Dialogue_Manager");
+  return dialogue && dialogue->isTalk ? dialogue->dialogue_ui : nullptr;
 }
 
 std::optional<std::string> why_no_taps(Layer layer) {

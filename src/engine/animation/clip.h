@@ -17,6 +17,7 @@ class Clip {
   /// A track with a mistake is reported and left out.
   Clip(const Node& node, const ReadContext& context);
 
+  bool loops() const { return loops_; }
   float length() const { return length_; }
   void set_speed(float speed) { speed_ = speed; }
 

@@ -60,6 +60,8 @@ Routine ClipPlayer::play_through(std::string name) {
   co_await finish();
 }
 
+bool ClipPlayer::will_finish() const { return is_playing() && !find(playing_)->loops(); }
+
 float ClipPlayer::length(std::string_view name) const {
   const Clip* clip = find(name);
   return clip ? clip->length() : 0;

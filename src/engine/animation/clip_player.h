@@ -40,6 +40,8 @@ class ClipPlayer : public Component {
 
   bool is_playing() const { return !playing_.empty(); }
   bool is_playing(std::string_view name) const { return is_playing() && playing_ == name; }
+  /// A clip is playing that does not loop.
+  bool will_finish() const;
   bool has_clip(std::string_view name) const { return clips_.contains(name); }
   /// In seconds at speed 1.
   float length(std::string_view name = {}) const;
