@@ -3,8 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
-#include "engine/scene/stage.h"
-#include "engine/storage/resources.h"
 #include "foundation/motion.h"
 #include "frontend/localisation/localisation.h"
 
@@ -41,15 +39,6 @@ void fade_towards(AudioSource& source, float goal, float speed) {
 Routine fade_to_silence(Ref<AudioSource> source, float speed) {
   for (fade_towards(*source, 0, speed); source->volume() > 0; fade_towards(*source, 0, speed)) {
     co_await next_frame();
-  }
-}
-
-template <class Id>
-void check_clips(const std::string& folder, std::optional<Id> silent, const Location& where,
-                 Problems& problems) {
-  for (const Id id : enum_members<Id>()) {
-    const std::string file = clip_name(folder, id) + ".ogg";
-    if (id != silent && !resources().has(file)) problems.add(where, "there is no clip " + file);
   }
 }
 
@@ -244,10 +233,6 @@ void EventSound::check(Problems& problems) const {
       problems.add(where(), "this object and its first child each need two AudioSources");
     }
   }
-  check_clips<BGM_Sound_id>(BackGround_address, BGM_Sound_id::bgm_none, where(), problems);
-  check_clips<SFX_Sound_id>(SFX_address, SFX_Sound_id::sfx_none, where(), problems);
-  check_clips<UI_Sound_id>(UI_address, std::nullopt, where(), problems);
-  check_clips<Effect_Sound_id>(Effect_address, std::nullopt, where(), problems);
 }
 
 REGISTER_COMPONENT(EventSound);

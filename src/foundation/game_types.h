@@ -27,13 +27,6 @@ enum class ROOMTYPE {
   AtticRoom,
 };
 
-/// The episode whose house has this room; 0 if none has.
-constexpr int episode_of(ROOMTYPE room) {
-  if (room >= ROOMTYPE::Door && room <= ROOMTYPE::Entrance_1) return 1;
-  if (room >= ROOMTYPE::StrangeRoom_0 && room <= ROOMTYPE::AtticRoom) return 2;
-  return 0;
-}
-
 /// The kind of a scripted step.
 enum class MyEventType {
   StateChanger = 0,

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/episode_rooms.h"
 #include "foundation/event_sound.h"
 #include "foundation/game_state.h"
 #include "foundation/room_snapshot.h"
@@ -37,7 +38,7 @@ SlotFiles files_of(LoadDataType slot) {
   return {File::AutoSave_PlayData, File::AutoSave_RoomData, File::AutoSave_ItemEventData};
 }
 
-/// A play scene that was opened without the menu counts as the first episode.
+/// The first, until one is chosen.
 int current_episode() { return std::max(Manager_Game::instance->myEpisode, 1); }
 
 std::string folder_of(int episode) { return fmt::format("/Episode{}/", episode); }
@@ -79,7 +80,7 @@ std::optional<Record> read(File file, int episode) {
 
 std::optional<PlayData> read_play(File file, int episode) {
   auto play = read<PlayData>(file, episode);
-  if (!play || episode_of(play->myRoom) == episode) return play;
+  if (!play || std::ranges::count(rooms_of_episode(episode), play->myRoom) > 0) return play;
   log_error("{} names the room {}, which this episode lacks", path_of(file, episode),
             enum_name(play->myRoom));
   return std::nullopt;
