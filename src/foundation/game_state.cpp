@@ -9,6 +9,11 @@
 #include "engine/storage/settings.h"
 #include "foundation/checked_prefs.h"
 #include "frontend/localisation/localisation.h"
+#include "frontend/menus/energy_page.h"
+#include "frontend/menus/main_menu.h"
+#include "frontend/notices.h"
+#include "services/analytics.h"
+#include "services/cloud_copy.h"
 
 namespace game {
 namespace {
@@ -16,6 +21,7 @@ namespace {
 constexpr char kEnergyKey[] = "energy";
 constexpr int kOpeningEnergy = 50;
 constexpr int kFrameRate = 60;
+constexpr float kMenuOpeningTime = 0.1F;
 
 }  // namespace
 
@@ -45,14 +51,35 @@ void Manager_Game::LoadEnergy() {
 
 bool Manager_Game::IsPossibleUseEnergy(int useEnergy) {
   if (playerEnergy >= useEnergy) return true;
+  start(NextFrame());
   return false;
 }
 
-void Manager_Game::UseEnergy(AnalysticsCustomEventParam, int useEnergy) {
-  store_count(std::int64_t{playerEnergy} - useEnergy);
+Routine Manager_Game::NextFrame() {
+  const auto menu = MainMenu_Manager::instance;
+  if (!menu) co_return;
+  menu->Show_MenuInPlay();
+  co_await seconds(kMenuOpeningTime);
+  if (!menu) co_return;
+  menu->Click_Menu(menu_tab::kEnergy);
+  menu->menuEnergy->DontUseEnergy();
 }
 
-void Manager_Game::AddEnergy(int addEnergy) { store_count(std::int64_t{playerEnergy} + addEnergy); }
+void Manager_Game::UseEnergy(AnalysticsCustomEventParam reason, int useEnergy) {
+  store_count(std::int64_t{playerEnergy} - useEnergy);
+  if (const auto analytics = AnalyticsManager::instance) {
+    analytics->log_amount(AnalysticsCustomEventName::energy_use, reason, useEnergy);
+  }
+  publish_count();
+}
+
+void Manager_Game::AddEnergy(int addEnergy) {
+  store_count(std::int64_t{playerEnergy} + addEnergy);
+  if (const auto notices = NoticeCtrl::instance) {
+    notices->Show_Notice(ui_text("message_getEnergy"), std::to_string(addEnergy));
+  }
+  publish_count();
+}
 
 bool Manager_Game::try_to_pay(AnalysticsCustomEventParam reason, int price) {
   if (!IsPossibleUseEnergy(price)) return false;
@@ -64,6 +91,13 @@ void Manager_Game::store_count(std::int64_t count) {
   using Limits = std::numeric_limits<int>;
   playerEnergy = static_cast<int>(std::clamp<std::int64_t>(count, Limits::min(), Limits::max()));
   CheckedPrefs::set_int(kEnergyKey, playerEnergy);
+}
+
+void Manager_Game::publish_count() const {
+  if (const auto menu = MainMenu_Manager::instance) menu->DrawEngergy();
+  if (const auto cloud = MyCloudService::instance) {
+    cloud->WriteData(MyCloudService::energyName, std::to_string(playerEnergy));
+  }
 }
 
 void Manager_Game::describe(Fields& fields) {

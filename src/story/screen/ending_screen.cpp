@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "foundation/event_sound.h"
 #include "frontend/localisation/localisation.h"
+#include "frontend/scene_flow.h"
+#include "services/achievements.h"
 
 namespace game {
 namespace {
@@ -34,6 +36,7 @@ void EndingUI::PlayEndingScene(EndingType type) {
     const Ending& ending = kEndings[index];
     text_title->text = ui_text(ending.title_key);
     text_message->text = ui_text(ending.message_key);
+    AchivementCtrl::instance->Check_Achivement(ending.achievement);
   }
   object().show();
   start(Play());
@@ -43,6 +46,7 @@ Routine EndingUI::Play() {
   co_await anim_ending->play_through();
   co_await seconds(kReadingTime);
   EventSound::instance->Effect_Sound_Play(Effect_Sound_id::effect_deepSlince, /*loop=*/false);
+  SceneCtrl::instance->LoadScene(GameManagers::SceneData::Title);
 }
 
 void EndingUI::describe(Fields& fields) {
