@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/graphics/highlight.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "graphics/drawing_test.h"
@@ -128,6 +130,21 @@ TEST_F(ModelTest, AHighlightPulsesOnTheMeshesBelowItWithGameTime) {
   EXPECT_LT(seen_at(-10, 0).g, at_first - 20);
   at<Highlight>("/cards").is_on = false;
   EXPECT_EQ(seen_at(-10, 0), kRed);
+}
+
+TEST_F(ModelTest, AtRestTheWindowShowsTheSameSmoothOutlinesAsACapture) {
+  load_cards();
+  at("/cards").set_euler({0, 0, 30});
+  const Bitmap smooth = Renderer().capture();
+  const auto row_in_window = [] {
+    std::vector<std::uint8_t> row(4 * kSize.x);
+    renderer().draw();
+    glReadPixels(0, kSize.y - 1 - 40, kSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    return row;
+  };
+  const auto expected = std::span(smooth.bytes).subspan(40 * 4 * kSize.x, 4 * kSize.x);
+  EXPECT_EQ(row_in_window()[4 * 85], 255) << "the red card, in the frame in which it moved";
+  EXPECT_THAT(row_in_window(), testing::ElementsAreArray(expected));
 }
 
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
@@ -87,7 +88,7 @@ void DrawList::record_stage() {
 }
 
 void DrawList::record(const Camera& camera) {
-  const View& view = views.emplace_back();
+  views.emplace_back();
   const Rect pixels = overlap(camera.pixel_rect(), {{0, 0}, screen});
   if (camera.clear_color) runs.push_back(fill_rect(Fill::plain, pixels, *camera.clear_color));
   const auto behind_models = std::ssize(runs);
@@ -109,9 +110,8 @@ void DrawList::record(const Camera& camera) {
     }
   }
 
-  if (area(view.bounds) > 0) {
-    runs.insert(runs.begin() + behind_models, fill_rect(Fill::models, view.bounds, kWhite));
-  }
+  const std::vector<Run> models = show_models();
+  runs.insert(runs.begin() + behind_models, models.begin(), models.end());
   if (camera.look == Camera::Look::cutscene) {
     runs.push_back(fill_rect(Fill::vignette, pixels, kWhite));
   }
@@ -120,6 +120,28 @@ void DrawList::record(const Camera& camera) {
                         : fill_rect(Fill::plain, pixels, {0, 0, 0, clamp01(amount)}));
     runs.back().paint = {.sprite = mask, .amount = clamp01(amount)};
   }
+}
+
+// Highlights go into a second view, at full strength, which is faded over the first. Both then stay
+// the same while a highlight pulses, and need not be drawn again.
+std::vector<Run> DrawList::show_models() {
+  if (area(views.back().bounds) == 0) return {};
+  std::vector<Run> shown{fill_rect(Fill::models, views.back().bounds, kWhite)};
+
+  View highlighted = views.back();
+  highlighted.bounds = {};
+  float strength = 0;
+  for (MeshDraw& mesh : highlighted.meshes) {
+    if (mesh.highlight.a <= 0) continue;
+    strength = std::max(strength, std::exchange(mesh.highlight.a, 1));
+    highlighted.bounds = enclosure(highlighted.bounds, mesh.bounds);
+  }
+  if (strength == 0) return shown;
+
+  for (MeshDraw& mesh : views.back().meshes) mesh.highlight = Color(0);
+  views.push_back(std::move(highlighted));
+  shown.push_back(fill_rect(Fill::models, views.back().bounds, {1, 1, 1, strength}));
+  return shown;
 }
 
 Run DrawList::fill_rect(Fill fill, const Rect& pixels, Color color) {
@@ -193,7 +215,7 @@ std::size_t DrawList::fingerprint(std::span<const Run> some) const {
 std::size_t DrawList::fingerprint_of_models(const View& view) const {
   Fingerprint print;
   print.add(view.projection, view.bounds, fingerprint(view.runs_in_depth));
-  for (const auto& [shape, material, highlight, to_view] : view.meshes) {
+  for (const auto& [shape, material, highlight, to_view, bounds] : view.meshes) {
     print.add(shape, highlight, to_view, material.color, material.emission, material.emits,
               material.is_lit, material.texture_scale, material.texture_offset);
     print.add_text(material.texture.name());

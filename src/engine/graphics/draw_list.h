@@ -56,6 +56,7 @@ struct MeshDraw {
   Material material;
   Color highlight;
   mat4 to_view;
+  Rect bounds;
 };
 
 /// What one camera draws aside, before its runs can use it.
@@ -91,6 +92,8 @@ class DrawList {
 
  private:
   void record(const Camera& camera);
+  /// The runs that show the latest view's models.
+  std::vector<Run> show_models();
   /// A run of the latest view that fills `pixels`.
   Run fill_rect(Fill fill, const Rect& pixels, Color color);
 };

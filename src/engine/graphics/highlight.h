@@ -8,7 +8,7 @@ namespace engine {
 class Highlight : public Component {
  public:
   bool is_on = false;
-  Color color{1.0F, 0.82F, 0.36F, 1.0F};
+  Color color{0.55F, 0.95F, 1.0F, 1.0F};  ///< Cool, to stand out on brass and wood.
 
   /// The light at this moment of game time; alpha is its strength.
   Color light() const;

@@ -162,7 +162,7 @@ void Painter::draw(const Mesh& mesh, const Material& material, Color highlight) 
 
   View& view = list_.views.back();
   view.bounds = enclosure(view.bounds, bounds);
-  view.meshes.push_back({&shape, material, highlight, to_view_});
+  view.meshes.push_back({&shape, material, highlight, to_view_, bounds});
 }
 
 }  // namespace engine

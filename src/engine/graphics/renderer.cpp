@@ -64,7 +64,7 @@ Renderer::~Renderer() = default;
 void Renderer::draw() {
   backend_->list.record_stage();
   if (area({{0, 0}, backend_->list.screen}) == 0) return;
-  backend_->compositor.draw(bound_framebuffer());
+  backend_->compositor.draw(bound_framebuffer(), gl::Compositor::Pace::haste);
   glFlush();
   backend_->look_ahead();
   backend_->textures.end_frame();
@@ -75,7 +75,7 @@ Bitmap Renderer::capture() {
   const GLuint before = bound_framebuffer();
   const gl::Target target(size);
   backend_->list.record_stage();
-  backend_->compositor.draw(target.framebuffer);
+  backend_->compositor.draw(target.framebuffer, gl::Compositor::Pace::leisure);
   Bitmap bitmap = read_back(size);
   backend_->textures.end_frame();
   glBindFramebuffer(GL_FRAMEBUFFER, before);

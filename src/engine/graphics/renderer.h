@@ -34,7 +34,7 @@ class Renderer {
   /// Of the last frame.
   struct Statistics {
     int draw_calls = 0;
-    float screens_filled = 0;  ///< The area of all that was drawn flat, in screens.
+    float screens_filled = 0;  ///< The area around each flat draw call, summed, in screens.
     int pictures_awaited = 0;  ///< Those that were not ready ahead of need.
     std::size_t texture_bytes = 0;
   };

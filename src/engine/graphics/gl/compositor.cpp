@@ -13,8 +13,15 @@ namespace {
 constexpr float kBlurHeight = 216;
 constexpr float kMaskScale = 0.5F;
 constexpr int kSamples = 4;
+/// Models that move are drawn in haste with no more pixels than this.
+constexpr float kRoughPixels = 450'000;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
 constexpr int kGrowth = 128;
+
+bool is_software() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
 
 bool is_masked(const Run& run) {
   return run.paint.mask == Paint::Mask::inside || run.paint.mask == Paint::Mask::outside;
@@ -29,11 +36,11 @@ int blurs_before(const DrawList& list, const Run& run) {
 
 }  // namespace
 
-Compositor::Samples::Samples(glm::ivec2 size) {
+Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
   };
   attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -52,7 +59,8 @@ void Compositor::Aside::resize(glm::ivec2 size) {
   target.emplace(size);
 }
 
-void Compositor::draw(GLuint framebuffer) {
+void Compositor::draw(GLuint framebuffer, Pace pace) {
+  is_hasty_ = pace == Pace::haste && is_software();
   draw_calls_ = 0;
   screens_filled_ = 0;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -96,27 +104,37 @@ void Compositor::prepare_mask(int view) {
 void Compositor::prepare_models(int view_index) {
   const View& view = list_.views[view_index];
   Aside& aside = model_views_[view_index];
-  if (!aside.needs(list_.fingerprint_of_models(view))) return;
+  const bool has_changed = aside.needs(list_.fingerprint_of_models(view));
+  if (!has_changed && !aside.is_rough) return;
+  aside.is_rough = has_changed && is_hasty_;
 
   prepare(view.runs_in_depth);
-  const glm::ivec2 used = view.bounds.size();
   const glm::ivec2 held = aside.target ? aside.target->texture.size() : glm::ivec2(0);
-  const glm::ivec2 size = glm::max(held, (used + kGrowth - 1) / kGrowth * kGrowth);
+  const glm::ivec2 wanted = (glm::ivec2(view.bounds.size()) + kGrowth) / kGrowth * kGrowth;
+  const glm::ivec2 size = glm::max(held, wanted);
+  const int samples = aside.is_rough ? 0 : kSamples;
   aside.resize(size);
-  if (!aside.samples) aside.samples.emplace(size);
-  aside.window = {view.bounds.min / list_.screen, list_.screen / vec2(size)};
+  if (!aside.samples || aside.samples->count != samples) aside.samples.emplace(size, samples);
 
-  const Mapping mapping{.origin = view.bounds.min};
+  const float scale = aside.is_rough ? std::sqrt(clamp01(kRoughPixels / area(view.bounds))) : 1;
+  const vec2 screen = scaled(list_.screen, scale);
+  const Mapping mapping{screen / list_.screen, glm::floor(view.bounds.min * scale)};
+  aside.window = {mapping.origin / screen, screen / vec2(size)};
+
+  const glm::ivec2 used = glm::ceil(view.bounds.max * mapping.scale) - mapping.origin + 1.0F;
   begin(aside.samples->framebuffer, mapping, Color(0));
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, used.x, used.y);
   draw_calls_ += models_.draw(view);
   draw(view.runs_in_depth, mapping);
   glDisable(GL_DEPTH_TEST);
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aside.target->framebuffer);
   glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (is_hasty_ && !aside.is_rough) aside.samples.reset();  // They are large, and done with.
 }
 
 // What lies behind the blur is drawn straight into the small target; where the blur is opaque, it
@@ -163,8 +181,8 @@ void Compositor::draw(std::span<const Run> runs, const Mapping& mapping) {
     if (area(run.bounds) == 0) continue;
     use_paint_of(run);
     set_enabled(GL_BLEND, !run.is_opaque);
-    const glm::ivec2 low = glm::floor((run.scissor.min - mapping.origin) * mapping.scale);
-    const glm::ivec2 high = glm::ceil((run.scissor.max - mapping.origin) * mapping.scale);
+    const glm::ivec2 low = glm::floor(run.scissor.min * mapping.scale - mapping.origin);
+    const glm::ivec2 high = glm::ceil(run.scissor.max * mapping.scale - mapping.origin);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 
     const Vertex* vertices = &list_.vertices[run.first_vertex];

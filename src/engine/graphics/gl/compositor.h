@@ -19,7 +19,11 @@ class Compositor {
   Compositor(const DrawList& list, Textures& textures)
       : list_(list), textures_(textures), models_(textures) {}
 
-  void draw(GLuint framebuffer);
+  /// Without a graphics card, smooth outlines cost several frames' time. In `haste`, models then
+  /// get them only once they rest.
+  enum class Pace { haste, leisure };
+
+  void draw(GLuint framebuffer, Pace pace);
 
   // Of the last frame.
   int draw_calls() const { return draw_calls_; }
@@ -32,10 +36,11 @@ class Compositor {
     vec2 origin{0};
   };
 
-  /// Colour and depth with several samples to a pixel, for smooth outlines.
+  /// Colour and depth with `count` samples to a pixel: 0 for a plain one, more for smooth outlines.
   struct Samples {
-    explicit Samples(glm::ivec2 size);
+    Samples(glm::ivec2 size, int samples);
 
+    int count;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer framebuffer;
@@ -48,6 +53,7 @@ class Compositor {
     std::optional<std::size_t> fingerprint;
     vec4 window{0, 0, 1, 1};
     bool is_shown = false;
+    bool is_rough = false;
 
     /// Notes that it is shown with this content; false if it already holds that.
     bool needs(std::size_t content);
@@ -75,6 +81,7 @@ class Compositor {
   std::map<int, Aside> model_views_;  ///< By view.
   std::map<int, Aside> blurs_;        ///< By how many blurs come before.
 
+  bool is_hasty_ = false;
   int draw_calls_ = 0;
   float screens_filled_ = 0;
 };

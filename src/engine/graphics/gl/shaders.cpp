@@ -72,10 +72,10 @@ void main() {
 
 #if defined(EFFECT_smoke)
   vec2 to_border = smoothstep(0.0, 0.2 * amount, min(uv, 1.0 - uv));
-  pixel.rgb = mix(pixel.rgb, vec3(0.92, 0.9, 0.86) * pixel.a, min(amount * 1.8, 1.0));
-  pixel *= remains(curl.x + 0.5, 0.6) * to_border.x * to_border.y;
+  pixel.rgb = mix(pixel.rgb, vec3(0.92, 0.9, 0.86) * pixel.a, min(amount * 1.5, 1.0));
+  pixel *= remains(curl.x + 0.5, 2.0) * to_border.x * to_border.y;
 #elif defined(EFFECT_dissolve)
-  pixel *= remains(clouds(on_screen * vec2(96.0, 54.0)), 0.25);
+  pixel *= remains(clouds(on_screen * vec2(128.0, 72.0)), 0.6);
 #endif
 
 #if defined(MASK_inside)
@@ -142,7 +142,7 @@ uniform vec4 emission;
 uniform vec4 highlight;
 out vec4 pixel;
 
-const vec3 kKey = normalize(vec3(-0.5, 0.65, -0.57));
+const vec3 kKey = normalize(vec3(-0.48, 0.58, -0.66));
 const vec3 kFill = normalize(vec3(0.75, 0.05, -0.66));
 const vec3 kRim = normalize(vec3(0.45, 0.7, 0.55));
 const vec3 kKeyLight = vec3(1.0, 0.94, 0.84);
@@ -175,7 +175,7 @@ void main() {
 
 #ifdef LIT
   base *= base;
-  vec3 diffuse = room(n) + 0.85 * lamps(max(facing_lamps(n), 0.0));
+  vec3 diffuse = room(n) + 1.0 * lamps(max(facing_lamps(n), 0.0));
 
   // Each lamp's mirror image widens and dims with roughness.
   vec3 mirrored = reflect(sight, n);
