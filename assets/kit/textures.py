@@ -213,11 +213,11 @@ def night_sky(moon_x, moon_y, moon_radius):
     shape = (1024, 2048)
     y, x = np.mgrid[: shape[0], : shape[1]] / shape[0]
     away = np.hypot(x - 2 * moon_x, y - moon_y)
-    halo = np.exp(-away / 0.3) * 0.6 + np.exp(-away / 0.07) * 0.55
+    halo = np.exp(-away / 0.3) * 0.6 + np.exp(-np.maximum(away - moon_radius, 0) / 0.06) * 0.4
     sky = blend(rgb("#101c36"), rgb("#2c4c6c"), y * 1.1) + halo[..., None] * rgb("#7698b4")
-    moon = rgb("#f6f8f0") * (0.95 + 0.035 * noise(20, 60, 0.8, shape=shape))[..., None]
+    moon = rgb("#f6f8f0") * (0.95 + 0.045 * noise(20, 45, 0.95, shape=shape))[..., None]
     sky = blend(sky, moon, (moon_radius - away) * 600)
-    density = noise(21, 7, 0.82, 2.6, shape) - 1.7 * np.exp(-((away / 0.1) ** 2)) + 0.25
+    density = noise(21, 9, 1.02, 2.4, shape) - 2 * np.exp(-((away / 0.14) ** 2)) + 0.15
     lining = np.exp(-np.abs(density - 0.1) * 1.8) * halo
     cloud = blend(rgb("#0e182b"), rgb("#20374f"), y - 0.12 * density + halo * 0.8)
     return blend(sky, cloud + lining[..., None] * rgb("#8399a8"), (density + 0.5) * 0.7)
