@@ -5,8 +5,10 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/survey.h"
 #include "play/events/play_ctrl.h"
+#include "play/rooms/scroll_ctrl.h"
 #include "playtest/lookup.h"
 #include "puzzles/puzzle_manager.h"
 #include "story/dialogue/dialogue_box.h"
@@ -100,9 +102,10 @@ std::optional<std::string> why_no_taps(Layer layer) {
   return {};
 }
 
-// The one over the room is the area that takes its drags. Boards and items pay no heed to any.
+// Only the room's drag surface lets a tap through to it. Boards and items pay no heed to any.
 std::size_t elements_passed_through(Layer layer) {
-  return is_room(layer) ? 1 : std::numeric_limits<std::size_t>::max();
+  if (!is_room(layer)) return std::numeric_limits<std::size_t>::max();
+  return !ScrollCtrl::instance || ScrollCtrl::instance->img->takes_touches ? 1 : 0;
 }
 
 bool answers_taps(const Object& object) { return object.tag != "Ignore Search Area"; }

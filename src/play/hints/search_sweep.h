@@ -45,7 +45,6 @@ class Search_hint : public Component {
   void on_create() override;
 
   void Check_RoomName();
-  void sort_children(const Object& parent);
   Routine sweep();
   void end_sweep();
 };

@@ -29,7 +29,7 @@ class RoomState : public Component {
   void on_create() override;
   void on_start() override;
 
-  std::vector<Ref<Object>> rooms_in_order(int of_episode) const;
+  std::vector<Ref<Object>> rooms_in_order() const;
 };
 
 }  // namespace game

@@ -20,12 +20,6 @@ inline constexpr std::string_view kIgnoredTag = "Ignore Search Area";
 
 class SearchCtrl : public Component {
  public:
-  /// Whether the game would heed a tap on the room now.
-  static bool takes_taps();
-  /// The object that a tap at this point of the screen lands on. Null if there is none, or if the
-  /// interface is in the way.
-  Ref<Object> object_at(vec2 screen_point) const;
-
   void describe(Fields& fields) override;
 
   Ref<ParticleSystem> particle_hand;
