@@ -99,6 +99,7 @@ class Inventory_Manager : public Component {
   void puff_over(int slot);
   Routine Event_GetItem(int item_id, bool active);
 
+  bool is_bar_hidden_ = false;
   Routine pickup_in_view_;
 };
 

@@ -4,6 +4,8 @@
 // the names of their objects, so those names are unique within an episode.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/sprite.h"
 #include "foundation/game_types.h"
 #include "foundation/prelude.h"
@@ -41,6 +43,8 @@ class ItemEvent : public Component {
   void flip();
   /// Shows what lies in the next free place.
   void fill_place();
+  /// What the scene made it, whether it has become a cover since or not.
+  Item_STATE first_state() const { return state_before_opening_.value_or(state); }
   bool has_free_place() const { return Item_nowcount < slot_count; }
   /// The object that its item waits for is there.
   bool is_item_in_reach() const { return !Another_object || Another_object->is_active(); }
@@ -49,7 +53,7 @@ class ItemEvent : public Component {
   void check(Problems& problems) const override;
 
   Item_STATE state = Item_STATE::Box_button;
-  Ref<ClipPlayer> anim;  ///< Its own object's unless set.
+  Ref<ClipPlayer> anim;
   Ref<ItemEvent> Next_Event;
   bool active_next = false;  ///< An opened cover arms the next part.
 
@@ -81,6 +85,7 @@ class ItemEvent : public Component {
 
   bool cover_playani = false;  ///< The cover's clip runs, or is to play when it is next shown.
   int Item_nowcount = 0;       ///< Places filled, or steps of its puzzle done.
+  bool is_taken = false; ///< Its item has been given.
   int slot_useitemid = 0;      ///< The entry of `using_item_id` that fitted last.
 
  private:
@@ -88,8 +93,14 @@ class ItemEvent : public Component {
   void on_enable() override;
   void on_disable() override { stop_routines(); }
 
+  /// Event_Puzzle, as a clip calls it: in whole seconds.
+  void report_board_after(int time) { start(Event_Puzzle(static_cast<float>(time))); }
   Routine run_button();
-  Routine run_cover(bool arms_next);
+  void become_cover(bool arms_next);
+  Routine run_cover();
+
+  std::optional<Item_STATE> state_before_opening_;
+  bool arms_next_ = false;  ///< Outlasts a clip that is cut short.
 };
 
 /// Notes on an item for whoever edits the scene. The game reads none of it.

@@ -64,7 +64,7 @@ class ItemEvent_manager : public Component {
   void describe(Fields& fields) override;
   void check(Problems& problems) const override;
 
-  std::vector<Ref<ItemEvent>> _ItemEvents;  ///< Unless set, all below the item view's models.
+  std::vector<Ref<ItemEvent>> _ItemEvents;  ///< Unless set, all below this object.
   std::vector<ItemEvnetData> _ItemEvent_SaveData;
   Ref<Object> _object_data;  ///< The part that was run last.
   Ref<MyState> _play_evnet;  ///< Its `handEvents` wait for the item view to close.
@@ -79,12 +79,15 @@ class ItemEvent_manager : public Component {
   void on_create() override { claim(instance, this); }
   void on_start() override;
 
+  std::vector<Ref<ItemEvent>> all_parts() const;
   void take_item(ItemEvent& part);
   void spend_item_on(ItemEvent& part);
   static bool CheckUseItem(ItemEvent& part);
   void apply_use(ItemEvent& part);
   void count_combination();
   void restore(ItemEvent& part, const ItemEvnetData& record);
+  void restore_puzzle(ItemEvent& part, const ItemEvnetData& record);
+  void restore_use(ItemEvent& part, const ItemEvnetData& record);
 };
 
 }  // namespace game
