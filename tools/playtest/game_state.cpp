@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
 #include "play/events/play_ctrl.h"
+#include "play/inventory/get_item_window.h"
+#include "play/inventory/inventory.h"
 #include "play/rooms/scroll_ctrl.h"
 #include "playtest/lookup.h"
 #include "puzzles/puzzle_manager.h"
@@ -60,6 +62,17 @@ bool is_item_moving() {
   });
 }
 
+bool is_item_view_closing() {
+  const Ref<Inventory_Manager> inventory = Inventory_Manager::instance;
+  if (!inventory || inventory->is_view_ready()) return false;
+  const bool is_waiting_for_room = PlayCtrl::instance->state == PlayCtrl::STATE::State_ItemView;
+  return is_waiting_for_room || inventory->is_picking_up();
+}
+
+bool is_item_being_presented() {
+  return GetItemWindow::instance && GetItemWindow::instance->back_block->is_active();
+}
+
 // A batch also lasts for as long as one of its steps waits for the player.
 bool are_events_running() {
   const Ref<PlayCtrl> play = PlayCtrl::instance;
@@ -74,6 +87,8 @@ constexpr std::pair<bool (*)(), std::string_view> kActivities[] = {
     {is_board_answering, "a board is answering"},
     {is_spotlight_moving, "the tutorial's spotlight is moving"},
     {is_item_moving, "a part of the item is moving"},
+    {is_item_view_closing, "the item view is closing"},
+    {is_item_being_presented, "a found item is being presented"},
     {is_title_playing, "the title offers nothing to tap"},
     {is_ending_appearing, "the ending is appearing"},
 };

@@ -69,13 +69,17 @@ std::vector<vec3> Collider3D::world_triangles() const {
 }
 
 void BoxCollider3D::describe(Fields& fields) {
-  REQUIRED(size);
+  FIELD(size);
   FIELD(offset);
+  FIELD(fit_mesh);
 }
 
 std::vector<vec3> BoxCollider3D::local_triangles() const {
   static constexpr std::array<vec2, 6> kFace{
       {{-1, -1}, {1, -1}, {1, 1}, {1, 1}, {-1, 1}, {-1, -1}}};
+  const Ref<MeshRenderer> shown = fit_mesh ? object().get<MeshRenderer>() : nullptr;
+  const auto [low, high] =
+      shown ? shown->mesh.bounds() : std::pair(offset - size / 2.0F, offset + size / 2.0F);
   std::vector<vec3> corners;
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {-1.0F, 1.0F}) {
@@ -83,7 +87,7 @@ std::vector<vec3> BoxCollider3D::local_triangles() const {
         vec3 corner(side);
         corner[(axis + 1) % 3] = on_face.x;
         corner[(axis + 2) % 3] = on_face.y;
-        corners.push_back(offset + corner * size / 2.0F);
+        corners.push_back((low + high + corner * (high - low)) / 2.0F);
       }
     }
   }

@@ -31,6 +31,8 @@ class BoxCollider3D : public Collider3D {
  public:
   vec3 size{1};
   vec3 offset{0};  ///< Of its middle.
+  /// Takes the box around its object's mesh instead, if there is one.
+  bool fit_mesh = false;
 
   void describe(Fields& fields) override;
 

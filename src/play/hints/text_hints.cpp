@@ -64,7 +64,7 @@ void Manager_Hint::on_start() {
   list_zoomhint = read_table<Hint_ZoomData>(with_suffix(kZoomHintTable, text_language()));
 
   std::vector<My_HintData> records;
-  const auto read = [&](const Json& json) { read_json(json, records); };
+  const auto read = [&](const Json& json) { engine::read_json(json, records); };
   if (read_json_file_or_set_aside(service<DataFolder>(), kUnlockFile, read)) {
     log_info("[로드]Json File 읽어오기 완료");
     my_hints = std::move(records);

@@ -62,6 +62,7 @@ class Inventory_Manager : public Component {
   Routine Delay_State_Change(float delay);
   /// Takes an item out of the viewed one, which `active` uses up.
   void Itemview_getitem(int item_id, bool active);
+  bool is_picking_up() const { return pickup_in_view_.is_running(); }
   /// The view is open, and no pickup is about to close it.
   bool is_view_ready() const;
 

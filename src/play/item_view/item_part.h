@@ -85,7 +85,7 @@ class ItemEvent : public Component {
 
   bool cover_playani = false;  ///< The cover's clip runs, or is to play when it is next shown.
   int Item_nowcount = 0;       ///< Places filled, or steps of its puzzle done.
-  bool is_taken = false; ///< Its item has been given.
+  bool is_taken = false;       ///< Its item has been given.
   int slot_useitemid = 0;      ///< The entry of `using_item_id` that fitted last.
 
  private:

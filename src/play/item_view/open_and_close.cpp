@@ -50,7 +50,7 @@ void bring_hud_back() {
 }  // namespace
 
 bool Inventory_Manager::is_view_ready() const {
-  return detailItemObj->is_active() && !pickup_in_view_.is_running();
+  return detailItemObj->is_active() && !is_picking_up();
 }
 
 void Inventory_Manager::Click_ShowItemDetail() {

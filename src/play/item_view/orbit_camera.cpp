@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "device/device.h"
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/fields.h"
