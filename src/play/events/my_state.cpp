@@ -79,6 +79,7 @@ void MyState::describe(Fields& fields) {
   FIELD(handEvents);
   FIELD(getItemID);
   FIELD(getItemEvents);
+  FIELD(leaves);
 }
 
 void MyState::check(Problems& problems) const {

@@ -33,6 +33,7 @@ class MyState : public Component {
 
   int getItemID = 0;
   EventList getItemEvents;
+  Ref<Object> leaves;  ///< The look that takes the place of this one the moment it is taken.
 
   /// A key of the scene file that sets several of the fields above at once.
   struct Shorthand {

@@ -78,6 +78,7 @@ void PlayCtrl::queue_item_steps(MyState& myState) {
     if (myState.touchItemCondition) AddEvent_UseItem(myState.useItemId);
     AddEvent_GetItem(myState.getItemID);
     myState.object().hide();
+    if (myState.leaves) myState.leaves->show();
   }
 }
 

@@ -53,7 +53,7 @@ void Hint_SuperEye::mark_all(Object& root) {
   for (const Ref<Shape>& collider : root.find_all_below<Shape>()) {
     if (!is_interactive(*collider)) continue;
     const Ref<Object> mark = stage().instantiate(*pf_particle, root);
-    mark->set_world_position(collider->object().world_position());
+    place_mark(*mark, *collider);
     start(remove_later(mark));
   }
 }

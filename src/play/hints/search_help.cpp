@@ -1,5 +1,6 @@
 #include "play/hints/search_help.h"
 
+#include "engine/physics/collider_2d.h"
 #include "foundation/game_state.h"
 #include "play/events/play_ctrl.h"
 #include "story/tutorial/tutorial.h"
@@ -18,6 +19,11 @@ bool can_search() {
 void pay_for_search() {
   if (PlayCtrl::instance->isPlayTutorial) return;
   Manager_Game::instance->UseEnergy(AnalysticsCustomEventParam::use_hint_search, price());
+}
+
+void place_mark(Object& mark, const Collider2D& found) {
+  const std::vector<vec3> points = found.aim_points();
+  mark.set_world_position(points.empty() ? found.object().world_position() : points.front());
 }
 
 void hide_tutorial_for_search() {

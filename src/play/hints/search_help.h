@@ -1,5 +1,12 @@
-// What the sweep and the search hint share: one price, and their part in the tutorial.
+// What the sweep and the search hint share: one price, where a mark goes, and their part in the
+// tutorial.
 #pragma once
+
+#include "foundation/prelude.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace game {
 
@@ -7,6 +14,9 @@ namespace game {
 bool can_search();
 /// It is free while the tutorial plays.
 void pay_for_search();
+
+/// On what takes the tap. The middle of its picture may lie in a shadow far from that.
+void place_mark(Object& mark, const Collider2D& found);
 
 // These do nothing unless the tutorial plays.
 void hide_tutorial_for_search();

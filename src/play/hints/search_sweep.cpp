@@ -119,7 +119,7 @@ void Search_Collider::on_contact_begin(Collider2D& other) {
   if (sweep.particle_count >= std::ssize(point_particle)) return;
 
   ParticleSystem& mark = *point_particle[sweep.particle_count++];
-  mark.object().set_world_position(other.object().world_position());
+  place_mark(mark.object(), other);
   mark.play();
 }
 
