@@ -10,6 +10,8 @@
 #include "foundation/item_catalogue.h"
 #include "foundation/room_snapshot.h"
 #include "play/events/my_state.h"
+#include "play/inventory/inventory.h"
+#include "play/item_view/item_part.h"
 #include "play/rooms/zoom_object_info.h"
 #include "story/cutscenes/cutscene_runner.h"
 #include "story/dialogue/dialogue_table.h"
@@ -99,6 +101,36 @@ CONTENT_RULE(events_name_what_their_scene_has) {
             step.where, fmt::format("{} has no room {}", scene.first, enum_name(step.moveRoom)));
       }
     });
+  }
+}
+
+CONTENT_RULE(every_item_of_a_scene_has_its_model_there) {
+  const auto items = read_table<ItemValue>("Data/Item_kor");
+  for (const auto& scene : content.scenes) {
+    const auto inventories = content.all_in<Inventory_Manager>(scene.first);
+    if (inventories.empty() || !inventories.front()->itemViewRoot) continue;
+    const auto check_item = [&](int id, const Location& where) {
+      const auto item = std::ranges::find(items, id, &ItemValue::id);
+      if (item == items.end()) {
+        content.problems.add(where, fmt::format("there is no item {}", id));
+      } else if (!inventories.front()->itemViewRoot->child(item->modelName)) {
+        content.problems.add(
+            where, fmt::format("list {} among the models of {}", item->modelName, scene.first));
+      }
+    };
+
+    const auto states = content.all_in<MyState>(scene.first);
+    for (const auto& state : states) {
+      if (state->objectType == MyObjectType::Item) check_item(state->getItemID, state->where());
+    }
+    for_each_step(states, [&](const MyEvent& step) {
+      if (step.myEventType == GetItem) check_item(step.getItemId, step.where);
+    });
+    for (const auto& part : content.all_in<ItemEvent>(scene.first)) {
+      if (part->state == Item_STATE::Get_Item) check_item(part->item_id, part->where());
+      if (part->_type == Item_Using_STATE::Get_Item) check_item(part->get_item_id, part->where());
+      for (const int id : part->using_item_id) check_item(id, part->where());
+    }
   }
 }
 

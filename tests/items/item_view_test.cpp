@@ -1,0 +1,140 @@
+#include <functional>
+
+#include "items/item_test.h"
+#include "play/item_view/orbit_camera.h"
+
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class ItemViewTest : public ItemTest {
+ protected:
+  static CameraMotionControls& orbit() { return at<CameraMotionControls>("item_camera"); }
+  static vec3 angles() { return at("item_camera").euler(); }
+};
+
+TEST_F(ItemViewTest, ClosingReturnsToTheCloseUpThatItWasOpenedFrom) {
+  start_with({kNote, kBox, kRing});
+  play("tap obj_drain \n settle");
+  open(kBox);
+  EXPECT_THAT(strip(), ElementsAre(kNote, kRing));
+  play(R"(expect item_title:Text.text "Wren Box"
+          expect button_zoom_close:shown false
+          tap button_item_close
+          settle
+          expect models/wren_box:active false
+          expect button_zoom_close:touchable true
+          expect slot_1:touchable true)");
+}
+
+TEST_F(ItemViewTest, TheRoomTakesNoTapRightAfterTheClose) {
+  start_with({kNote});
+  const vec2 drain = point_on("obj_drain");
+  open(kNote);
+  tap("button_item_close");
+  tap(drain);
+  settle();
+  EXPECT_FALSE(at("zoom_fuse_box").is_shown());
+  play("tap obj_drain \n settle \n expect zoom_fuse_box:shown true");
+}
+
+TEST_F(ItemViewTest, AWaitingListPlaysOnceAndUnlocksInputHoweverTheViewCloses) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"button", [&] { tap("button_item_close"); }},
+      {"twice",
+       [&] {
+         tap("button_item_close");
+         step(5);
+         inventory().Click_HideItemDetail();
+       }},
+      {"pickup", [&] { use(kWindingKey, "hole"); }},
+      {"shortfall", [&] { parts().start(parts().LowEnergy_HideView(0)); }},
+  };
+  start_with({});
+  for (const char* list : {"brief_list", "long_list"}) {
+    for (const auto& [way, close] : ways) {
+      SCOPED_TRACE(fmt::format("{}, {}", list, way));
+      inventory().DeleteItem(kFrontKey);
+      inventory().SetLoadItemData({kGadget, kWindingKey});
+      open(kGadget);
+      parts()._play_evnet = &at<MyState>(list);
+      close();
+      for (int frame = 0; frame < 200; ++frame) {
+        ASSERT_EQ(state() == STATE::State_DoEvent, PlayCtrl::instance->isDoEvent);
+        step();
+      }
+      EXPECT_EQ(state(), STATE::State_Search);
+
+      inventory().SetLoadItemData({kGadget});
+      open(kGadget);
+      play("tap button_item_close \n settle");
+      EXPECT_EQ(times_played("sfx_gowk"), 1);
+    }
+  }
+}
+
+TEST_F(ItemViewTest, APickupCannotBeInterrupted) {
+  start_with({kGadget, kWindingKey});
+  open(kGadget);
+  const vec2 toggle = point_on("toggle");
+  play("tap strip_1 \n tap hole \n wait 0.5");
+  tap(toggle);
+  inventory().Click_HideItemDetail();
+  EXPECT_TRUE(is_view_open());
+  settle();
+  EXPECT_FALSE(at("lamp").is_active());
+  EXPECT_THAT(bar(), ElementsAre(kFrontKey));
+}
+
+TEST_F(ItemViewTest, ADragTurnsTheModelWithinThePitchLimitsOnEitherDevice) {
+  for (const auto kind : {device::Kind::Desktop, device::Kind::Phone}) {
+    options.device = kind;
+    start_with({kGadget});
+    open(kGadget);
+    const vec2 toggle = point_on("toggle");
+
+    // It ends on the part where it began, but is no tap.
+    press(toggle);
+    for (const float aside : {100, 0}) move(toggle + vec2(aside, 0));
+    release();
+    play("wait 1 \n expect lamp:active false");
+
+    const float yaw = orbit().xRotationAxis;
+    play("drag 600 200 1200 800 \n wait 1");
+    EXPECT_NEAR(orbit().xRotationAxis - yaw, 150, 50);
+    EXPECT_NEAR(angles().x, 80, 0.1);
+    play("drag 600 900 600 100 \n wait 1");
+    EXPECT_NEAR(angles().x, 5, 0.1);
+    quit();
+  }
+}
+
+TEST_F(ItemViewTest, ZoomStaysInItsRangeAndEveryOpeningStartsFromTheFront) {
+  options.device = device::Kind::Phone;
+  start_with({kNote});
+  open(kNote);
+  const vec2 range = orbit().cameraZoomRangeFOV;
+  play("repeat 3 pinch 4");
+  EXPECT_EQ(orbit().cameraFieldOfView, range.x);
+  wheel(-2);
+  EXPECT_GT(orbit().cameraFieldOfView, range.x);
+  EXPECT_LT(orbit().cameraFieldOfView, range.y);
+
+  play("drag 600 500 900 600 \n wait 2 \n tap button_item_close \n settle");
+  open(kNote);
+  EXPECT_EQ(orbit().cameraFieldOfView, range.y);
+  EXPECT_NEAR(orbit().xRotationAxis, 0, 0.1);
+  EXPECT_NEAR(angles().x, 5, 0.1);
+}
+
+TEST_F(ItemViewTest, APressAndAReleaseOnDifferentPartsIsNoTap) {
+  start_with({kGadget});
+  open(kGadget);
+  at("catch").position = at("toggle").position + vec3(0.08F, 0, 0);
+  orbit()._dragStartDistance = 1000;
+  play("press catch \n move toggle \n release \n settle \n expect lamp:active false");
+  play("tap toggle \n settle \n expect lamp:active true");
+}
+
+}  // namespace
