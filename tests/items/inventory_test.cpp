@@ -1,5 +1,4 @@
 #include "engine/storage/preferences.h"
-#include "engine/ui/text.h"
 #include "items/item_test.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "play/hints/text_hints.h"
 
+#include "engine/ui/text.h"
+#include "frontend/localisation/localisation.h"
 #include "items/item_test.h"
 
 namespace {
@@ -89,6 +91,32 @@ TEST_F(TextHintsTest, ADamagedFileIsSetAsideAndNoneOfItIsUsed) {
   read_hint("item_hint_1");
   EXPECT_EQ(energy(), kFirstEnergy - kPrice);
   EXPECT_EQ(data.read(std::string(kFile) + ".damaged"), damaged);
+}
+
+TEST_F(TextHintsTest, EveryHintAndEveryItemsWordsFitTheirBoxesInEveryLanguage) {
+  const auto expect_fit = [](std::string_view path, const std::string& words) {
+    Text& text = at<Text>(path);
+    text.text = Manager_Hint::Text_parser(words);
+    EXPECT_TRUE(text.fits()) << path << ": " << words;
+  };
+  const auto expect_hint_to_fit = [&](const auto& hint) {
+    expect_fit("hint_title", hint.object_title);
+    expect_fit("hint_text", hint.object_contents);
+  };
+
+  launch("ItemBench");
+  for (const GameLanguage language : enum_members<GameLanguage>()) {
+    UI_Localization_Manager::instance->set_language(language);
+    relaunch();
+    for (const auto& [id, item] : inventory().dic_allItem) {
+      for (const char* path : {"found_name", "item_title"}) expect_fit(path, item.itemName);
+      for (const char* path : {"found_description", "item_description"}) {
+        expect_fit(path, item.hintText1);
+      }
+      std::ranges::for_each(Manager_Hint::instance->Hint_Datas[id], expect_hint_to_fit);
+    }
+    std::ranges::for_each(Manager_Hint::instance->list_zoomhint, expect_hint_to_fit);
+  }
 }
 
 TEST(HintMarkup, KnownTagsAreReplacedAndAllElseIsCopied) {
