@@ -1,3 +1,4 @@
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "play/room_test.h"
@@ -98,6 +99,21 @@ TEST_F(EventTest, ShakesMoveTheRightThingAndPutItBack) {
   EXPECT_NE(rooms.position.y, 0);
   settle();
   EXPECT_EQ(rooms.position, vec3(0));
+}
+
+TEST_F(EventTest, AClipHoldsUpItsListAndParticlesDoNot) {
+  enter_room(R"(
+- {name: steam, active: false, ParticleSystem: {lifetime: 5}}
+- name: gears
+  ClipPlayer: {clips: {turn: {tracks: {".:rotation.z": {0: 0, 1: 90}}}}}
+  MyState: {tap: [ParticlePlay: ../steam, Animation: {object: ., sound: sfx_gears}, Sfx: sfx_hit]}
+)");
+  play_list("gears");
+  wait(1.1);
+  EXPECT_TRUE(at<ParticleSystem>("steam").is_playing());
+  EXPECT_THAT(sounds("sfx_"), ElementsAre("sfx_gears"));
+  wait(0.2);
+  EXPECT_THAT(sounds("sfx_"), ElementsAre("sfx_hit"));
 }
 
 TEST_F(EventTest, ADialogueReturnsToTheMusicThatASaveWouldKeep) {

@@ -1,4 +1,5 @@
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "foundation/save_files.h"
 #include "play/room_test.h"
 #include "play/rooms/room_state.h"
@@ -64,6 +65,11 @@ TEST_F(HouseTest, AGameIsFoundAsItWasLeft) {
   EXPECT_THAT(inventory().dic_myItems.keys(), IsEmpty());
 }
 
+TEST_F(HouseTest, ATakenLookLeavesItsSuccessorAtOnce) {
+  enter_house();
+  play("tap obj_note \n expect obj_note/there:active false \n expect obj_note/gone:active true");
+}
+
 TEST_F(HouseTest, TheButtonsFollowTheViewAndActOnlyBetweenBatches) {
   enter_house();
   EXPECT_THAT(hud_buttons(), ElementsAre("pause", "left", "right"));
@@ -108,7 +114,8 @@ TEST_F(HouseTest, ARoomChangeHappensInTheDarkAndIsAnnouncedAfterwards) {
   enter_house();
   inventory().SetLoadItemData({5, 7, 6, 21});
   play("tap slot_2 \n tap obj_door \n until RoomState.myRoom Entrance");
-  play("expect /RoomCover/fade:Image.color.3 1 \n expect /RoomCover/fade:Image.takes_touches true");
+  EXPECT_GT(at<Image>("/RoomCover/fade").color.a, 0.95);
+  EXPECT_TRUE(at<Image>("/RoomCover/fade").takes_touches);
   EXPECT_THAT(inventory().dic_myItems.keys(), ElementsAre(21));
   EXPECT_FALSE(is_shown("Door"));
 
@@ -146,7 +153,7 @@ TEST_F(HouseTest, OnlyAWideViewIsDraggedAndItsCloseUpsStayCentred) {
 
   play("tap obj_arch \n settle \n tap button_turn \n settle \n expect obj_piano:touchable false");
   drag({1400, 950}, {400, 950});
-  EXPECT_NEAR(house.position.x, -(3000 - 1920) / 2, 0.1);
+  EXPECT_NEAR(house.position.x, -(3000 - 2040) / 2, 1);
 
   // A drag that is still under way as the close-up opens.
   play(

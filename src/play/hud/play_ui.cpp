@@ -122,19 +122,21 @@ void PlayUI::Hide_AllPlayUI() {
 void PlayUI::Show_EventSceneUI() {
   button_pause->hide();
   button_searchEye->hide();
+  button_zoomHint->hide();
   button_eventSkip->show();
   Inventory_Manager::instance->InventoryHide();
 }
 
 void PlayUI::Hide_EventSceneUI() {
-  const bool is_in_room = state_search == UI_State::Search_Nomal;
-  // In a close-up, the close button stands in the place of the pause button.
-  button_pause->set_active(state_search != UI_State::Search_Zoom);
+  const bool is_in_close_up = state_search == UI_State::Search_Zoom;
+  // There the close button stands in the place of the pause button.
+  button_pause->set_active(!is_in_close_up);
   button_searchEye->show();
   button_eventSkip->hide();
   Inventory_Manager::instance->InventoryShow();
   PlayCtrl::instance->isSkipEventScene = false;
-  if (is_in_room) Set_MoveButton();
+  if (is_in_close_up) Manager_Hint::instance->Set_HintZoomData(myZoomObject->name);
+  if (state_search == UI_State::Search_Nomal) Set_MoveButton();
 }
 
 void PlayUI::Set_MoveButton() {
@@ -199,6 +201,8 @@ void PlayUI::Show_SelectItemName(const std::string& name, float x, float y) {
 }
 
 Routine PlayUI::Show_SaveSimbol() {
+  // Its glow begins anew, also if the last showing was cut short.
+  save_symbol->hide();
   save_symbol->show();
   co_await seconds(kSaveSymbolTime);
   save_symbol->hide();
