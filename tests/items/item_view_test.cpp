@@ -74,6 +74,17 @@ TEST_F(ItemViewTest, AWaitingListPlaysOnceAndUnlocksInputHoweverTheViewCloses) {
   }
 }
 
+TEST_F(ItemViewTest, TheStripsOwnUseTakesTheSelectedItemAndNoOther) {
+  start_with({kNote, kBox, kRing});
+  open(kBox);
+  ItemView_Inventory::instance->UseItem();
+  tap("strip_2");
+  ItemView_Inventory::instance->UseItem();
+  settle();
+  EXPECT_THAT(strip(), ElementsAre(kNote));
+  EXPECT_THAT(bar(), ElementsAre(kNote, kBox));
+}
+
 TEST_F(ItemViewTest, APickupCannotBeInterrupted) {
   start_with({kGadget, kWindingKey});
   open(kGadget);

@@ -11,7 +11,7 @@
 #include "play/events/my_state.h"
 #include "play/events/set_event.h"
 #include "play/inventory/inventory.h"
-#include "services/achievements.h"
+#include "play/milestones.h"
 #include "services/analytics.h"
 #include "story/screen/fade.h"
 #include "story/tutorial/tutorial.h"
@@ -29,10 +29,6 @@ constexpr int kTutorialAchievement = 1;
 
 constexpr std::string_view kUnlockCountKey = "count.unlock_object";
 
-struct Milestone {
-  int unlocks;
-  int achievement;
-};
 constexpr Milestone kUnlockMilestones[]{{10, 7}, {20, 8}, {30, 9}};
 
 }  // namespace
@@ -108,9 +104,7 @@ bool PlayCtrl::UseItemCheck(const MyState& myState) const {
 
 void PlayCtrl::UnlockCount() {
   service<Preferences>().set_int(kUnlockCountKey, ++count_unlock);
-  for (const auto [unlocks, achievement] : kUnlockMilestones) {
-    if (count_unlock == unlocks) AchivementCtrl::instance->Check_Achivement(achievement);
-  }
+  raise_milestone(kUnlockMilestones, count_unlock);
 }
 
 void PlayCtrl::Tutorial_Done() {

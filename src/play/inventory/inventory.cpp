@@ -1,7 +1,6 @@
 #include "play/inventory/inventory.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
@@ -16,7 +15,7 @@
 #include "play/inventory/get_item_window.h"
 #include "play/inventory/slot.h"
 #include "play/item_view/strip.h"
-#include "services/achievements.h"
+#include "play/milestones.h"
 #include "story/tutorial/tutorial.h"
 
 namespace game {
@@ -26,11 +25,7 @@ constexpr char kPickupCountKey[] = "count.get_item";
 /// For a slot's effect to cover the moment at which its item comes or goes.
 constexpr float kEffectLeadTime = 0.2F;
 
-struct Milestone {
-  int pickups;
-  int achievement;
-};
-constexpr std::array kMilestones{Milestone{15, 2}, Milestone{30, 3}, Milestone{60, 4}};
+constexpr Milestone kMilestones[]{{15, 2}, {30, 3}, {60, 4}};
 
 }  // namespace
 
@@ -75,9 +70,7 @@ Routine Inventory_Manager::AddItem(int itemId, bool b_ani) {
 
 void Inventory_Manager::count_pickup() {
   service<Preferences>().set_int(kPickupCountKey, ++count_getItem);
-  for (const auto& [pickups, achievement] : kMilestones) {
-    if (count_getItem == pickups) AchivementCtrl::instance->Check_Achivement(achievement);
-  }
+  raise_milestone(kMilestones, count_getItem);
 }
 
 int Inventory_Manager::first_empty_slot() const {

@@ -1,7 +1,6 @@
 #include "play/item_view/item_parts.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 #include "engine/core/log.h"
@@ -14,7 +13,7 @@
 #include "play/events/my_state.h"
 #include "play/events/play_ctrl.h"
 #include "play/item_view/strip.h"
-#include "services/achievements.h"
+#include "play/milestones.h"
 
 namespace game {
 namespace {
@@ -26,11 +25,7 @@ constexpr char kCombinationCountKey[] = "combineItem";
 constexpr Color kArmedButtonGlow{0, 0.3F, 0.6F, 1};
 constexpr float kPauseBeforeEnergyPage = 0.15F;
 
-struct Milestone {
-  int combinations;
-  int achievement;
-};
-constexpr std::array kMilestones{Milestone{10, 5}, Milestone{20, 6}};
+constexpr Milestone kMilestones[]{{10, 5}, {20, 6}};
 
 }  // namespace
 
@@ -159,9 +154,7 @@ void ItemEvent_manager::spend_item_on(ItemEvent& part) {
 
 void ItemEvent_manager::count_combination() {
   CheckedPrefs::set_int(kCombinationCountKey, ++combineItem_count);
-  for (const auto& [combinations, achievement] : kMilestones) {
-    if (combineItem_count == combinations) AchivementCtrl::instance->Check_Achivement(achievement);
-  }
+  raise_milestone(kMilestones, combineItem_count);
 }
 
 void ItemEvent_manager::Play_State_Evnet() {
