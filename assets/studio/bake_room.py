@@ -160,11 +160,13 @@ class _Bake:
         """Puts the saved files together as the game will."""
         if look and look.kind == "hotspot":
             return self._prove(shot, look.over)
-        name = (look or shot).name
-        if name not in self.proofs:
+        is_piece = look and look.kind == "cutout"  # a shot's cut-outs share one proof
+        name = f"{shot.name}_cutouts" if is_piece else (look or shot).name
+        if is_piece or name not in self.proofs:
             corner = self._picture(shot, look)[:2]
             picture = Image.open(self._file(self._sprite(look or shot))).convert("RGBA")
-            proof = self._prove(shot, look.over).copy() if look else picture.convert("RGB")
+            below = self.proofs.get(name) or (self._prove(shot, look.over) if look else picture)
+            proof = below.convert("RGB")
             proof.paste(picture, tuple(corner), picture)
             self._keep_proof(name, proof)
         return self.proofs[name]
