@@ -9,6 +9,9 @@
 
 namespace game {
 
+inline constexpr char kLoadingScene[] = "Loading";
+inline constexpr char kRestartScene[] = "Restart";
+
 class SceneCtrl : public Component {
  public:
   using SceneData = GameManagers::SceneData;
@@ -23,6 +26,9 @@ class SceneCtrl : public Component {
   // These start the routines above on the controller.
   void LoadScene(SceneData sceneName) { start(StartLoadScene(sceneName)); }
   void RestartGame() { start(RestartGame_Fade()); }
+
+  /// From the first frame of the fade-out until the new scene is uncovered.
+  bool is_changing() const { return is_changing_; }
 
   void describe(Fields& fields) override;
 

@@ -55,7 +55,7 @@ class MainMenu_Manager : public Component {
   Ref<ClipPlayer> anim_menuPanel;
   Ref<Object> obj_selectImage;
   std::vector<Ref<Object>> obj_menuButtons;  ///< By tab.
-  std::vector<Ref<Object>> obj_menuPanel;    ///< By tab.
+  std::vector<Ref<Object>> obj_menuPanel;    ///< By tab; null for one that only acts.
   Ref<Menu_Energy> menuEnergy;
   Ref<Menu_Setting> menuSetting;
 
@@ -66,6 +66,7 @@ class MainMenu_Manager : public Component {
   void Init();
   void open();
   void put_away();
+  void close_pages();
 };
 
 }  // namespace game

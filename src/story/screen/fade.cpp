@@ -12,6 +12,12 @@ Routine FadeCtrl::Play_FadeIn() {
   obj_image->hide();
 }
 
+void FadeCtrl::cover() {
+  if (isFadeOut) return;
+  obj_image->show();
+  anim->rewind("anim_fadeIn");
+}
+
 void FadeCtrl::FadeOutInAnimation() { anim->play("anim_fadeOutIn"); }
 
 Routine FadeCtrl::wait_until_idle() {

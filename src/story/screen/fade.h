@@ -23,6 +23,8 @@ class FadeCtrl : public Component {
   void FadeOut() { start(Play_FadeOut()); }
   void FadeIn() { start(Play_FadeIn()); }
 
+  /// Black at once, until someone fades in. A fade that is running has the last word.
+  void cover();
   /// A dip to black that nobody waits for.
   void FadeOutInAnimation();
 
