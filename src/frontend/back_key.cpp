@@ -14,7 +14,7 @@
 #include "play/hud/play_ui.h"
 #include "play/inventory/inventory.h"
 #include "puzzles/puzzle_manager.h"
-#include "services/review_prompt.h"
+#include "services/review.h"
 #include "story/dialogue/dialogue_box.h"
 #include "story/tutorial/tutorial.h"
 
@@ -22,6 +22,9 @@ namespace game {
 namespace {
 
 using PlayState = Manager_Game::PlayState;
+
+// A game that is launched straight into an episode has no such menu.
+bool is_menu_moving() { return MenuCtrl::instance && MenuCtrl::instance->is_moving(); }
 
 class AndroidBackKeyManager : public Component {
  public:
@@ -80,7 +83,7 @@ class AndroidBackKeyManager : public Component {
       }
     } else if (depth == ScreenState::Normal) {
       close_topmost(play);
-    } else if (!MenuCtrl::instance->is_moving()) {
+    } else if (!is_menu_moving()) {
       back_in_menu(depth);
     }
   }
@@ -99,7 +102,7 @@ class AndroidBackKeyManager : public Component {
       Manager_Puzzle::instance->Click_ExitButton();
     } else if (play.state == STATE::State_ItemView) {
       Inventory_Manager::instance->Click_HideItemDetail();
-    } else if (play.is_searching() && !MenuCtrl::instance->is_moving()) {
+    } else if (play.is_searching() && !is_menu_moving()) {
       if (play.isZoomSearch) return PlayUI::instance->Click_CloseZoomObject();
       PlayUI::instance->Click_PauseButton();
     }

@@ -1,5 +1,6 @@
 // The two screens that only lead on: the title, and the picture behind which a scene loads.
 
+#include "device/device.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "device/device.h"
 #include "foundation/event_sound.h"
 #include "foundation/game_state.h"
 #include "foundation/motion.h"

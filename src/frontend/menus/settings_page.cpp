@@ -4,6 +4,8 @@
 #include <span>
 
 #include "device/device.h"
+#include "device/services/consent.h"
+#include "device/services/game_service.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
@@ -53,12 +55,7 @@ int turned(int position, int step, std::span<const Choice> choices) {
   return (position + step + count) % count;
 }
 
-bool IsEuropeanRegion(std::string_view region) {
-  constexpr std::string_view kRegions[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI",
-                                           "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU",
-                                           "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
-  return std::ranges::count(kRegions, region) > 0;
-}
+bool IsEuropeanRegion(std::string_view region) { return device::is_consent_region(region); }
 
 void click() { EventSound::instance->UI_Sound_Play(UI_Sound_id::ui_button_light); }
 
@@ -154,11 +151,18 @@ void Menu_Setting::show_credits(bool is_shown) {
 
 void Menu_Setting::Click_GPGS_Login() { click(); }
 
-void Menu_Setting::Click_GPGS_Achievement() { SHOWACH; }
+void Menu_Setting::Click_GPGS_Achievement() {
+  click();
+  service<device::GameService>().show_achievements();
+}
 
-void Menu_Setting::Click_GPGS_LeaderBoard() { SHOWLEAD; }
+void Menu_Setting::Click_GPGS_LeaderBoard() {
+  click();
+  service<device::GameService>().show_leaderboard();
+}
 
 void Menu_Setting::Click_Mail() {
+  click();
   service<device::Device>().open_link(feedback_mail_link(MyGameService::instance->myUid));
 }
 

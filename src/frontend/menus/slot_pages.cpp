@@ -41,8 +41,8 @@ bool show_slot(LoadDataType slot, int episode, Group& group, Text& place, Text& 
   }
   const LocalTime at = saved->mySaveTime.local();
   place.text = ui_text(enum_name(saved->myRoom));
-  time.text = fmt::format("{:04}.{:02}.{:02} / {}:{:02}", at.year, at.month, at.day, at.hour,
-                          at.minute);
+  time.text =
+      fmt::format("{:04}.{:02}.{:02} / {}:{:02}", at.year, at.month, at.day, at.hour, at.minute);
   return true;
 }
 
@@ -77,8 +77,8 @@ class Menu_PlayItem : public Component {
   void Click_Play_New() {
     choose(LoadDataType::New);
     if (myEpisdoe != 1) return;
-    AnalyticsManager::instance->LogEvent(AnalysticsCustomEventName::ep1_progress,
-                                         AnalysticsCustomEventParam::ep1_start, "done");
+    AnalyticsManager::instance->log_step(AnalysticsCustomEventName::ep1_progress,
+                                         AnalysticsCustomEventParam::ep1_start);
   }
   void Click_Play_Continue() { choose(LoadDataType::AutoSave); }
   void Click_Play_UserSaveData() { choose(LoadDataType::UserSave); }

@@ -35,7 +35,9 @@ void recall_episode() {
     CheckedPrefs::set_int("episode.2", 0);
     CheckedPrefs::set_int("episode.3", 0);
   }
-  Manager_Game::instance->myEpisode = CheckedPrefs::get_int(kEpisodeKey);
+  // A game that is launched straight into an episode knows better.
+  int& episode = Manager_Game::instance->myEpisode;
+  if (episode == 0) episode = CheckedPrefs::get_int(kEpisodeKey);
 }
 
 /// An episode's title that can make an entrance.

@@ -1,8 +1,8 @@
 // The second menu: tabs that are toggles, pages that slide in and out, and a life across scenes.
 //
 // It keeps Manager_Game::screenState at the depth that it is open to, which the back key goes by,
-// and it recalls the current episode when the game is launched. Every tab is optional: the game's
-// own scenes carry it without any, and the scene Development shows it whole.
+// and it recalls the current episode when the game is launched. Every tab is optional: the title
+// brings it without any, and the scene Development shows it whole.
 #pragma once
 
 #include "foundation/prelude.h"
