@@ -30,13 +30,6 @@ bool is_held_up() {
 
 bool is_busy() { return !PlayCtrl::instance->is_searching() || PlayCtrl::instance->isShowHint; }
 
-/// The drag surface does not count, whether or not it takes touches just now.
-bool is_under_interface(vec2 screen_point) {
-  const Element* surface = ScrollCtrl::instance->img.get();
-  return std::ranges::any_of(Pointer::elements_at(screen_point),
-                             [&](const Ref<Element>& hit) { return hit.get() != surface; });
-}
-
 /// The later of equals wins; among orders below 0 alone, the first.
 Ref<Object> topmost(const std::vector<Ref<Collider2D>>& hits) {
   if (hits.empty()) return nullptr;
@@ -55,6 +48,12 @@ bool pay(int price) {
 }
 
 }  // namespace
+
+bool is_under_interface(vec2 screen_point) {
+  const Element* surface = ScrollCtrl::instance->img.get();
+  return std::ranges::any_of(Pointer::elements_at(screen_point),
+                             [&](const Ref<Element>& hit) { return hit.get() != surface; });
+}
 
 void SearchCtrl::on_start() {
   camera = object().get<Camera>();

@@ -18,6 +18,10 @@ class MyState;
 inline constexpr std::string_view kPlayLayer = "Play Background";
 inline constexpr std::string_view kIgnoredTag = "Ignore Search Area";
 
+/// Something of the interface lies over the room at this point of the screen. The drag surface does
+/// not count, whether or not it takes touches just now.
+bool is_under_interface(vec2 screen_point);
+
 class SearchCtrl : public Component {
  public:
   void describe(Fields& fields) override;
