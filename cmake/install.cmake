@@ -1,7 +1,7 @@
 # What `cmake --install build` gives a player: the game, its resources and an entry in the menu.
 include(GNUInstallDirs)
 
-install(TARGETS latchkey)
+install(TARGETS latchkey latchkey-notifier)
 install(DIRECTORY resources DESTINATION ${CMAKE_INSTALL_DATADIR}/latchkey)
 install(FILES packaging/latchkey.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/latchkey.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

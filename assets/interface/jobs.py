@@ -26,6 +26,19 @@ def _menu_icon_job():
     return Job("interface/menu", [svg], [path], partial(path.write_text, svg))
 
 
+def _notification_job():
+    """Desktops read PNG, and not all of them WebP."""
+    svg = logo.window_icon().svg
+    zooms = {IMAGES / f"Notification/icon_{i}.png": zoom for i, zoom in enumerate([0.25, 0.5])}
+
+    def bake():
+        for path, zoom in zooms.items():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            vector.rasterise(svg, zoom).save(path, optimize=True)
+
+    return Job("interface/notification", [svg], list(zooms), bake)
+
+
 def jobs():
     yield _job("frames", frames.pictures())
     yield _job("icons", icons.pictures())
@@ -33,3 +46,4 @@ def jobs():
     yield _job("logo", [logo.logo()])
     yield _job("window", [logo.window_icon()], IMAGES)
     yield _menu_icon_job()
+    yield _notification_job()

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "device/services/local/local_services.h"
 #include "engine/audio/audio_output.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -23,16 +24,12 @@ void provide_device(Services& services, const Options& options, device::Device& 
   services.emplace<Pointer>();
 }
 
-/// Ads, consent, the game service, the cloud, analytics and notifications. They keep their state
-/// in `options.services`.
-void provide_outside_services(Services& /*services*/, const Options& /*options*/) {}
-
 }  // namespace
 
 Application::Application(const Options& options, device::Device& device)
     : resources_(options.resources), stage_(resources_, options.seed) {
   provide_device(stage_.services(), options, device);
-  provide_outside_services(stage_.services(), options);
+  device::provide_local_services(stage_, {options.services, options.notifier, options.seed});
   stage_.load_scene(options.scene);
 }
 

@@ -20,6 +20,7 @@ struct Options {
   std::vector<std::string> resources;  ///< The first folder that has a file supplies it.
   std::string data;
   std::string services;
+  std::string notifier;  ///< The program that shows notifications. Without one they are recorded.
   std::string scene = "Title";
   std::uint64_t seed = 1;
   glm::ivec2 size{1920, 1080};

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/screen.h"
+#include "engine/storage/settings.h"
 
 namespace {
 
@@ -57,11 +58,13 @@ void play(app::Options options) {
   if (options.resources.empty()) options.resources = {device::shipped_resources_folder()};
   if (options.data.empty()) options.data = device::default_data_folder();
   if (options.services.empty()) options.services = device::default_services_folder();
+  options.notifier = device::notifier_program();
 
   device::Window window(options.size, options.device);
   device::ThisMachine machine;
   app::Application game(options, machine);
   game.stage().services().emplace<AudioOutput, OpenAlOutput>();
+  machine.store_page = service<Settings>().text("store_page");
   window.set_icon(resources().read(app::kIconFile).value_or(""));
   log_info("{} {} keeps its data in {}", device::product_name(), device::product_version(),
            options.data);

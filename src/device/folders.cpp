@@ -29,6 +29,11 @@ std::string own_folder_in(const char* variable, std::string_view below_home) {
       fmt::format("{} has nowhere to keep its files: set HOME or {}.", product_name(), variable));
 }
 
+fs::path program_folder() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 }  // namespace
 
 std::string default_data_folder() { return own_folder_in("XDG_DATA_HOME", ".local/share"); }
@@ -37,7 +42,7 @@ std::string default_services_folder() { return own_folder_in("XDG_STATE_HOME", "
 
 std::string shipped_resources_folder() {
   std::error_code error;
-  const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path beside = program_folder();
   // The build leaves a link to the source tree's resources beside its programs.
   for (const fs::path& folder : {beside / "resources", beside / LATCHKEY_INSTALLED_RESOURCES}) {
     if (fs::is_directory(folder, error)) return folder.lexically_normal();
@@ -45,5 +50,7 @@ std::string shipped_resources_folder() {
   throw std::runtime_error(
       fmt::format("{} cannot find its resources from {}.", product_name(), beside.string()));
 }
+
+std::string notifier_program() { return program_folder() / "latchkey-notifier"; }
 
 }  // namespace device

@@ -17,4 +17,7 @@ std::string default_services_folder();
 /// in.
 std::string shipped_resources_folder();
 
+/// What shows a notification after the game has quit. It is installed beside the game.
+std::string notifier_program();
+
 }  // namespace device

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -46,6 +47,10 @@ engine::DateTime ThisMachine::now() const {
 }
 
 void ThisMachine::open_link(const std::string& link) {
+  // A desktop has no store to take such a link, so it goes to the store's page on the web.
+  if (link.starts_with("market://") && store_page.starts_with("https://")) {
+    return open_link(store_page + link.substr(std::min(link.find('?'), link.size())));
+  }
   // The opener would just as well run a file or take an option, so it is given nothing else.
   if (!link.starts_with("https://") && !link.starts_with("http://") &&
       !link.starts_with("mailto:")) {

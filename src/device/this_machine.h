@@ -11,6 +11,8 @@ class ThisMachine final : public Device {
 
   engine::DateTime now() const override;
   void open_link(const std::string& link) override;
+
+  std::string store_page;  ///< On the web.
 };
 
 }  // namespace device

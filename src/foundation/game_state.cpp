@@ -87,6 +87,11 @@ bool Manager_Game::try_to_pay(AnalysticsCustomEventParam reason, int price) {
   return true;
 }
 
+void Manager_Game::restore_count(int count) {
+  store_count(count);
+  publish_count();
+}
+
 void Manager_Game::store_count(std::int64_t count) {
   using Limits = std::numeric_limits<int>;
   playerEnergy = static_cast<int>(std::clamp<std::int64_t>(count, Limits::min(), Limits::max()));

@@ -25,6 +25,8 @@ class Manager_Game : public Component {
 
   /// Asks, and charges if the answer is yes.
   bool try_to_pay(AnalysticsCustomEventParam reason, int price);
+  /// Puts the count from the cloud copy in place of this installation's.
+  void restore_count(int count);
 
   void describe(Fields& fields) override;
 

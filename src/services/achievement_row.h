@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -17,8 +18,8 @@ struct AchivementData;
 class AchivementItem : public Component {
  public:
   void show_unreached(const AchivementData& achievement);
-  void show_ready();
-  void show_complete();
+  void show_ready() { show(true, false); }
+  void show_complete() { show(true, true); }
 
   void Click_Reward();
 
@@ -31,7 +32,11 @@ class AchivementItem : public Component {
   bool isComplete = false;
 
  private:
-  void show_reached(bool is_reached);
+  void on_enable() override { beckon(); }
+
+  void show(bool is_reached, bool is_claimed);
+  /// The button of a reward that waits moves for as long as it is in view.
+  void beckon() const;
 
   Ref<Text> text_title;
   Ref<Text> text_contents;
@@ -43,7 +48,7 @@ class AchivementItem : public Component {
   Ref<Button> button_getEnergy;
   Ref<Image> symbol_energy;
   Ref<Object> symbol_trophy;
-  Ref<Object> particle_getEffect;
+  Ref<ParticleSystem> particle_getEffect;
   Color color_active = kWhite;
   Color color_inactive = kWhite;
 };

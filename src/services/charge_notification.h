@@ -7,6 +7,8 @@ namespace game {
 
 class Notification_Energy : public Component {
  public:
+  static constexpr char kSmallIcon[] = "icon_0";
+  static constexpr char kLargeIcon[] = "icon_1";
   static inline Ref<Notification_Energy> instance;
 
   /// Those on display. One that is still to come stays.

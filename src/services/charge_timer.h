@@ -54,8 +54,8 @@ class Manager_Services : public Component {
   Routine begin();
   void load();
   void Energe_Check();
-  /// Adds the time since `exit_time` to the bar.
-  void Energy_Check(DateTime exit_time);
+  /// Adds the time away to the bar.
+  void Energy_Check();
   Routine charge_from(float charged);
   void Set_EnergyButton(bool active);
   void show_button(bool active) const;

@@ -3,8 +3,10 @@
 
 #include "app/application.h"
 #include "check_content/content_check.h"
+#include "device/services/local/notifications.h"
 #include "engine/core/enum_names.h"
 #include "foundation/event_sound.h"
+#include "services/charge_notification.h"
 
 namespace {
 
@@ -30,5 +32,9 @@ CONTENT_RULE(every_sound_id_has_a_clip) {
 
 CONTENT_RULE(the_application_has_its_files) {
   content.require(app::kIconFile, "the window");
+  for (const char* icon :
+       {game::Notification_Energy::kSmallIcon, game::Notification_Energy::kLargeIcon}) {
+    content.require(device::LocalNotifications::icon_file(icon), "the notification");
+  }
   content.require("Scenes/" + app::Options().scene + ".yaml", "the launch");
 }

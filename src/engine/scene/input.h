@@ -56,6 +56,8 @@ class Input {
   /// In the order in which they began. One that ends is still listed in that step.
   const std::vector<Touch>& touches() const { return touches_; }
   bool was_back_released() const { return now_.was_back_released; }
+  /// Hides this step's back key from whoever asks later.
+  void swallow_back() { now_.was_back_released = false; }
 
   void post(const InputEvent& event) { queue_.push_back(event); }
   bool has_pending_events() const { return !queue_.empty(); }

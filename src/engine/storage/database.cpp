@@ -84,6 +84,15 @@ bool Database::open(DataFolder& folder, const Resources& resources, std::string_
   return connect(*file, SQLITE_OPEN_READWRITE);
 }
 
+bool Database::open_or_create(DataFolder& folder, std::string_view name) {
+  close();
+  // To SQLite an empty file is an empty database.
+  if (!folder.has(name) && !folder.write(name, "")) {
+    return fail(fmt::format("'{}' cannot be made", name));
+  }
+  return connect(folder.locate(name).value(), SQLITE_OPEN_READWRITE);
+}
+
 bool Database::open_shipped(const Resources& resources, std::string_view name) {
   close();
   const std::optional<std::string> file = resources.locate(shipped(name));

@@ -55,6 +55,8 @@ class Database {
 
   /// Closes whatever was open.
   bool open(DataFolder& folder, const Resources& resources, std::string_view name, Copy copy);
+  /// One that nothing ships for: it begins empty.
+  bool open_or_create(DataFolder& folder, std::string_view name);
   /// The shipped file itself, for reading only.
   bool open_shipped(const Resources& resources, std::string_view name);
   bool is_open() const { return connection_ != nullptr; }
