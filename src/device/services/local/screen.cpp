@@ -31,4 +31,6 @@ void ServiceScreen::describe(Fields& fields) {
   OPERATION(close);
 }
 
+REGISTER_COMPONENT(ServiceScreen);
+
 }  // namespace device
