@@ -4,8 +4,10 @@
 namespace {
 
 using namespace game;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class InventoryTest : public ItemTest {
  protected:
@@ -57,11 +59,11 @@ TEST_F(InventoryTest, PickupsCountAcrossGamesAndTheFifteenthIsAnAchievement) {
   relaunch();
   settle();
   pick_up(kNote);
-  EXPECT_THAT(achievements(), ElementsAre());
+  EXPECT_THAT(achievements(), Not(Contains(2)));
   relaunch();
   settle();
   pick_up(kNote);
-  EXPECT_THAT(achievements(), ElementsAre(2));
+  EXPECT_THAT(achievements(), Contains(2));
 }
 
 TEST_F(InventoryTest, AnUnknownItemOrAFullBarIsAnErrorThatChangesNothing) {

@@ -42,11 +42,12 @@ TEST_F(ItemViewTest, TheRoomTakesNoTapRightAfterTheClose) {
 TEST_F(ItemViewTest, AWaitingListPlaysOnceAndUnlocksInputHoweverTheViewCloses) {
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"button", [&] { tap("button_item_close"); }},
+      {"back key", [&] { back(); }},
       {"twice",
        [&] {
          tap("button_item_close");
          step(5);
-         inventory().Click_HideItemDetail();
+         back();
        }},
       {"pickup", [&] { use(kWindingKey, "hole"); }},
       {"shortfall", [&] { parts().start(parts().LowEnergy_HideView(0)); }},
@@ -91,7 +92,7 @@ TEST_F(ItemViewTest, APickupCannotBeInterrupted) {
   const vec2 toggle = point_on("toggle");
   play("tap strip_1 \n tap hole \n wait 0.5");
   tap(toggle);
-  inventory().Click_HideItemDetail();
+  back();
   EXPECT_TRUE(is_view_open());
   settle();
   EXPECT_FALSE(at("lamp").is_active());

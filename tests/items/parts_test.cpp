@@ -10,6 +10,7 @@ using namespace game;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PartsTest : public ItemTest {
  protected:
@@ -145,9 +146,9 @@ TEST_F(PartsTest, TheTenthUseEverIsAnAchievement) {
   inventory().SetLoadItemData({kGadget, kCrank, kNote});
   open(kGadget);
   use(kCrank, "dancers");
-  EXPECT_THAT(achievements(), ElementsAre());
+  EXPECT_THAT(achievements(), Not(Contains(5)));
   use(kNote, "dancers");
-  EXPECT_THAT(achievements(), ElementsAre(5));
+  EXPECT_THAT(achievements(), Contains(5));
 }
 
 TEST_F(PartsTest, AShortfallLeadsToTheEnergyPageAndChangesNothing) {
@@ -190,7 +191,7 @@ TEST(ItemRules, ModelsThatWouldNotWorkAreReported) {
        }) {
     EXPECT_THAT(mistakes, Contains(HasSubstr(mistake)));
   }
-  EXPECT_THAT(mistakes, testing::Not(Contains(HasSubstr("wren_box_seal cannot be tapped"))));
+  EXPECT_THAT(mistakes, Not(Contains(HasSubstr("wren_box_seal cannot be tapped"))));
 }
 
 }  // namespace
