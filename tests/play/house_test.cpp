@@ -1,6 +1,5 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "foundation/save_files.h"
 #include "play/room_test.h"
 #include "play/rooms/room_state.h"
 
@@ -13,8 +12,12 @@ using testing::IsEmpty;
 using HouseTest = RoomTest;
 
 TEST_F(HouseTest, AGameIsFoundAsItWasLeft) {
-  enter_house();
-  play(R"(
+  const std::string to_episodes = "settle \n tap touch_to_start \n settle \n";
+  files.write("Scenes/Play_EP1.yaml", "- include: House");
+  launch("Title");
+  play(to_episodes + R"(
+    tap episode_1/~new_game
+    settle
     tap obj_box
     settle
     tap button_sweep
@@ -46,8 +49,8 @@ TEST_F(HouseTest, AGameIsFoundAsItWasLeft) {
   EXPECT_EQ(energy(), left);
 
   kill();
-  ASSERT_TRUE(Json_Parser::instance->restore_slot(LoadDataType::AutoSave));
-  play(R"(
+  play(to_episodes + R"(
+    tap episode_1/~continue
     settle
     expect RoomState.myRoom Entrance
     expect PlayCtrl.myBGM bgm_doorstep
