@@ -3,8 +3,12 @@
 #include "engine/storage/md5.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/text.h"
 #include "foundation/checked_prefs.h"
 #include "foundation/game_state.h"
+#include "frontend/localisation/localisation.h"
+#include "frontend/menus/energy_page.h"
+#include "frontend/menus/main_menu.h"
 #include "support/core_test.h"
 
 namespace game {
@@ -30,6 +34,26 @@ TEST_F(WalletTest, AFirstStartGetsFiftyAndEveryChangeSurvivesACrash) {
   wallet().AddEnergy(7);
   kill();
   EXPECT_EQ(wallet().playerEnergy, 7);
+}
+
+TEST_F(WalletTest, AShortfallLeadsToTheEnergyPageAndEveryChangeShowsThere) {
+  launch("House");
+  settle();
+  EXPECT_FALSE(wallet().IsPossibleUseEnergy(51));
+  play("expect PlayCtrl.state State_Pause");
+  wait(0.15);
+  const Menu_Energy& page = *MainMenu_Manager::instance->menuEnergy;
+  EXPECT_TRUE(page.object().is_shown());
+  EXPECT_EQ(page.text_message->text, ui_text("energy_doCharge"));
+  EXPECT_EQ(page.text_energy->text, "50");
+
+  wallet().UseEnergy(AnalysticsCustomEventParam::use_hint_search, 43);
+  EXPECT_EQ(page.text_energy->text, "7");
+  EXPECT_THAT(services.read("analytics.jsonl"),
+              testing::ContainsRegex("energy_use.*use_hint_search.*43"));
+  wallet().AddEnergy(12);
+  EXPECT_EQ(page.text_energy->text, "19");
+  wait_until([&] { return play("texts").find(R"("text":"12")") != std::string::npos; }, "a notice");
 }
 
 TEST_F(WalletTest, TheCountSaturates) {
