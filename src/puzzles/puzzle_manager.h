@@ -1,7 +1,8 @@
 // Opens and closes the boards of episode 1, and draws the codes that they and their clues share.
 //
 // At most one board is open at a time. The codes are drawn anew whenever the play scene starts, and
-// are never saved.
+// are never saved. A board that has reported success can no longer be left, so the steps that wait
+// for it always play.
 #pragma once
 
 #include "foundation/prelude.h"
@@ -24,6 +25,7 @@ class Manager_Puzzle : public Component {
   void Click_ExitButton();
 
   void describe(Fields& fields) override;
+  void check(Problems& problems) const override;
 
   PUZZLE puzzle = PUZZLE::None;  ///< The board that is open.
   bool isWait = false;           ///< A board is busy: neither it nor the exit takes a press.
@@ -64,6 +66,10 @@ class Manager_Puzzle : public Component {
   void Initialize();
   Routine ClosePuzzle_NextFrame();
   Routine FadeClose();
+  void close_as_solved();
+  Ref<Object> screen_of(PUZZLE board) const;
+
+  bool has_reported_ = false;  ///< From a success until the next board opens.
 };
 
 }  // namespace game
