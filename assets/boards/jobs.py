@@ -1,0 +1,18 @@
+"""Bakes the flat pictures of the puzzle boards into resources/Image/Boards."""
+
+from functools import partial
+
+from workshop import RESOURCES, Job, vector
+
+from . import glyphs, lights
+
+
+def _bake(targets):
+    for path, svg in targets.items():
+        vector.save(vector.rasterise(svg), path)
+
+
+def jobs():
+    for name, pictures in [("glyphs", glyphs.pictures()), ("lights", lights.pictures())]:
+        targets = {RESOURCES / "Image" / "Boards" / f"{key}.webp": svg for key, svg in pictures}
+        yield Job(f"boards/{name}", list(targets.values()), list(targets), partial(_bake, targets))
