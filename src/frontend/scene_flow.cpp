@@ -16,6 +16,8 @@ namespace {
 using PlayState = Manager_Game::PlayState;
 
 constexpr float kSettleTime = 0.5F;  ///< A new scene's time behind the black.
+/// An episode is read so quickly that the loading picture would be a mere flash without this.
+constexpr float kPictureTime = 0.9F;
 constexpr float kRestartTime = 1;
 
 /// Keeps the one set of cameras that draw the interface alive across scenes.
@@ -54,6 +56,7 @@ Routine SceneCtrl::StartLoadScene(SceneData sceneName) {
   co_await FadeCtrl::instance->wait_until_idle();
   EventSound::instance->Init();
   co_await stage().load_scene_async(kLoadingScene);
+  if (Manager_Game::instance->playState != PlayState::Play) co_await seconds(kPictureTime);
 
   if (is_episode) Manager_Game::instance->playState = PlayState::Play;
   if (is_title) Manager_Game::instance->playState = PlayState::MainMenu;

@@ -27,9 +27,6 @@ class SceneCtrl : public Component {
   void LoadScene(SceneData sceneName) { start(StartLoadScene(sceneName)); }
   void RestartGame() { start(RestartGame_Fade()); }
 
-  /// From the first frame of the fade-out until the new scene is uncovered.
-  bool is_changing() const { return is_changing_; }
-
   void describe(Fields& fields) override;
 
  private:
