@@ -35,6 +35,12 @@ def wire(points, radius, material, y=0, sides=6):
     return tube(upright(points, y), radius, material, sides=sides)
 
 
+def moving(name, at, turn=0):
+    """A part in a seat of its own, so that its clips count from zero however the item is posed."""
+    with group(f"{name}_seat", at, turn):
+        return group(name)
+
+
 def decal(svg, width, height, at, **place):
     """Ink alone, drawn in millimetres."""
     ink = printed(svg, width, height, None)

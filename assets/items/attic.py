@@ -34,7 +34,7 @@ def parcel():
         tape_reel(name="parcel_reel", at=(0, -0.016, 0))
     with group("parcel_paper", at=(0, -depth / 2, half)):
         for index, side in enumerate(("top", "right", "bottom", "left")):
-            with group(turn=(0, 90 * index, 0)), group(f"parcel_{side}", at=(0, 0, half)):
+            with group(turn=(0, 90 * index, 0)), moving(f"parcel_{side}", at=(0, 0, half)):
                 flap = mm(-75, 0, -8, -78, 8, -78, 75, 0)
                 shade = kraft.shaded((1, 0.88, 0.95, 0.84)[index])
                 plate(flap, 0.0005, (0, -0.0006 * ((1, 0, 2, 0.1)[index] + 0.1), 0), shade, bevel=0)
@@ -137,7 +137,7 @@ def casket():
         for y in (-1, 1):
             ball(0.009, (x * 0.092, y * 0.054, 0.005), BRASS, 10)
             cylinder(0.005, 0.044, (x * 0.098, y * 0.0605, 0.016), BRASS, 10)
-    with group("casket_lid", at=(0, depth / 2, height)), group(at=(0, -depth / 2, 0), turn=FLAT):
+    with moving("casket_lid", at=(0, depth / 2, height)), group(at=(0, -depth / 2, 0), turn=FLAT):
         outline = rectangle(width + 0.008, depth + 0.008)
         plate(outline, 0.016, (0, 0, 0), lacquer, [rectangle(width - 0.02, depth - 0.02)], 0.002)
         plate(outline, 0.006, (0, -0.015, 0), MAHOGANY.but(tile=0.3), bevel=0.002)
@@ -156,6 +156,17 @@ def casket():
 SCORCHED = metal("#77716e", 0.5, 0.13).but(metallic=0.55, tile=0.15)
 
 
+@textures.texture
+def _scorch():
+    """Iron that the fire has licked from the lower left: black, then brown, then blued."""
+    shape = (360, 510)
+    y, x = np.mgrid[: shape[0], : shape[1]] / shape[0]
+    heat = 0.42 + 0.5 * y - 0.3 * x + 0.11 * textures.noise(41, 5, 1.3, 0.5, shape)
+    tints = [textures.rgb(c) for c in ("#8a8886", "#6c7080", "#6a4c38", "#2c2624", "#1c1a1a")]
+    iron = np.dstack([np.interp(heat, (0, 0.25, 0.42, 0.65, 1), each) for each in zip(*tints)])
+    return iron * (1 + 0.07 * textures.noise(42, 70, shape=shape))[..., None]
+
+
 @prop
 def lock_case():
     """Without its cover, open towards the viewer, with its back at y = 0."""
@@ -170,14 +181,7 @@ def lock_case():
 @prop
 def lock_cover():
     """It closes the case at y = -0.033."""
-    soot = """<filter id="soft"><feTurbulence baseFrequency=".05" numOctaves="3" type="fractalNoise"/>
-      <feDisplacementMap in="SourceGraphic" scale="34"/><feGaussianBlur stdDeviation="2"/></filter>
-      <path d="M0 0h170v120H0z" fill="#8c8884"/><g filter="url(#soft)">
-      <ellipse cx="20" cy="120" rx="130" ry="92" fill="#55608c" opacity=".6"/>
-      <ellipse cx="20" cy="125" rx="112" ry="80" fill="#8a5630"/>
-      <ellipse cx="15" cy="130" rx="92" ry="66" fill="#211c1c"/>
-      <ellipse cx="170" cy="0" rx="44" ry="26" fill="#3a302c"/></g>"""
-    face = printed(soot, 170, 120, roughness=0.5, metallic=0.35)
+    face = picture(_scorch(), 0.5, metallic=0.35)
     plate(rectangle(LOCK[0], LOCK[2], radius=0.008), 0.003, (0, 0, 0), face)
     border = rectangle(0.122, 0.096, radius=0.012)
     wire([*border, border[0]], 0.0012, OLD_BRASS, -0.003)

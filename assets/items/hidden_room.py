@@ -24,8 +24,9 @@ def torch():
         rod(head, 0.028, SILVER, 28)
         ball(0.007, (0.058, 0, 0), glaze("#f4e8b0"), 12)
     box((0.022, 0.012, 0.007), (-0.012, 0, 0.017), IVORY, 0.002)
-    battery(name="torch_battery", at=(0.038, 0, 0))
-    with group("torch_cap", at=(0.066, 0, 0)):
+    with moving("torch_battery", (0.038, 0, 0)):
+        battery()
+    with moving("torch_cap", at=(0.066, 0, 0)):
         rod(mm(21, 0, 21, 13), 0, BRASS, flutes=12)
         rod(mm(22, 12, 20, 16, 0, 16), 0, BRASS, 24)
         box((0.002, 0.03, 0.004), (0.0153, 0, -0.002), SOOT, 0)
@@ -70,7 +71,7 @@ def toffee_tin():
     ]:
         ball(0.009, (x, y, 0.039), glaze(colour), 12)
     switch_knob(name="toffee_tin_knob", at=(0, 0.008, 0.038), turn=(-35, 0, 15))
-    with group("toffee_tin_lid", at=(0, 0.0495, 0.04)), group(at=(0, -0.0495, 0), turn=FLAT):
+    with moving("toffee_tin_lid", at=(0, 0.0495, 0.04)), group(at=(0, -0.0495, 0), turn=FLAT):
         rim = rectangle(0.145, 0.1, radius=0.022)
         plate(rim, 0.03, (0, 0, 0), RED_ENAMEL, [outline], 0.0005)
         plate(rim, 0.004, (0, -0.029, 0), RED_ENAMEL, bevel=0.0015)
@@ -173,15 +174,16 @@ def wingless_wren():
         rump = [*smooth(0, -75, 18, -66, 36, -36, 42, 0), *mm(39, 0, 30, -22, 0, -30)]
         rod(rump, 0, BRASS, 28)
         rod(mm(38.5, -0.5, 29.5, -21, 0, -29), 0, fabric("#a02830", 0.06), 20)
-        hatch_handle(name="wingless_wren_handle", at=(-0.018, 0, 0), turn=90, scale=0.95)
+        with moving("wingless_wren_handle", (-0.018, 0, 0)):
+            hatch_handle(turn=90, scale=0.95)
         hinge(0.02, 0.003, STEEL, at=(0.002, 0, -0.042), turn=90)
-        with group("wingless_wren_breast", at=(0, 0, -0.042)), group(at=(0, 0, 0.042)):
+        with moving("wingless_wren_breast", at=(0, 0, -0.042)), group(at=(0, 0, 0.042)):
             rod(arc((0.042, 0.032), 0, 90, steps=8), 0.0005, COPPER, 28)
     with group("wingless_wren_back", at=(-0.006, 0, 0.098)):
         for side in (-1, 1):
             with group(at=(0, side * 0.0335, 0), turn=(-28, 0, 90 + 90 * side)):
-                disc(0.011, 0.003, (0, 0, 0), STEEL, 16)
-                disc(0.006, 0.0035, (0, 0, 0), SOOT, 12)
+                plate(rectangle(0.03, 0.013, radius=0.004), 0.003, (0, 0, 0), STEEL)
+                plate(rectangle(0.022, 0.005), 0.0035, (0, 0, 0), SOOT)
     for name, side, engraved in [("left", 1, 7), ("right", -1, 3)]:
         with group(f"wingless_wren_{name}", (-0.006, side * 0.039, 0.1), hidden=True):
             _wing(engraved, turn=(0, -25, 180 - side * 55), scale=(1, -side, 1))

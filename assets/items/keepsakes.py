@@ -139,7 +139,7 @@ def music_box():
         wire(arc((0.075, 0.045), 0, 180, (0, 0.082)), 0.004, BRASS, -0.007, 8)
         for x, z in mm(0, 92, -28, 66, 30, 70, -12, 40, 36, 34, -40, 28):
             plate(star(5, 0.006, 0.0026), 0.001, (x, -0.004, z), BRASS, bevel=0)
-    with group("music_box_stage", at=(0, -0.006, 0.056)):
+    with moving("music_box_stage", at=(0, -0.006, 0.056)):
         cylinder(0.055, 0.007, (0, 0, 0), IVORY, 36)
         ring(0.055, 0.002, (0, 0, 0.004), BRASS, turn=FLAT)
         dancers = {"child": figure_child, "woman": figure_woman, "man": figure_man}
@@ -147,9 +147,10 @@ def music_box():
             cylinder(0.009, 0.001, (x, y, 0.007), BRASS, 14)
             cylinder(0.0055, 0.001, (x, y, 0.0073), SOOT, 12)
             figure(name=f"music_box_{name}", at=(x, y, 0.0082), hidden=True)
-    disc(0.014, 0.002, (0.058, -0.06, 0.032), OLD_BRASS, 20)
-    disc(0.0105, 0.009, (0.058, -0.06, 0.032), IVORY, 20, name="music_box_button")
-    with group("music_box_drawer", at=(-0.016, -0.06, 0.019)):
+    disc(0.0155, 0.002, (0.058, -0.06, 0.032), OLD_BRASS, 20)
+    with moving("music_box_button", (0.058, -0.06, 0.032)):
+        disc(0.0125, 0.009, (0, 0, 0), IVORY, 20)
+    with moving("music_box_drawer", at=(-0.016, -0.06, 0.019)):
         tray((0.09, 0.07, 0.012), velvet, 0.003, at=(0, 0.035, 0.002))
         box((0.1, 0.004, 0.026), (0, -0.001, 0), EBONY, 0.001)
         scroll(0.06, BRASS, at=(0, -0.003, 0.013), scale=(1, 1, 0.6))
@@ -178,8 +179,9 @@ def envelope():
       <path d="M124 10h26v30h-26z" fill="#3a78a0" stroke="#fff" stroke-width="3"
         stroke-dasharray="2 1.500"/><circle cx="137" cy="25" r="6" fill="#f0d890"/>"""
     decal(address, 160, 105, (0, 0.0042, 0), turn=180)
-    ivy_emblem(name="envelope_ivy", at=(0, 0.0027, 0.005), scale=(1, 0.9, 1))
-    with group("envelope_flap", at=(0, 0, 0.0525)):
+    with moving("envelope_ivy", (0, 0.0027, 0.005)):
+        ivy_emblem(scale=(1, 0.9, 1))
+    with moving("envelope_flap", at=(0, 0, 0.0525)):
         flap = mm(-79, 0, -78, -8, -8, -62, 8, -62, 78, -8, 79, 0)
         plate(flap, 0.0008, (0, -0.0045, 0), manila.shaded(0.93), bevel=0)
         wire(flap, 0.0005, manila.shaded(0.6), -0.005, 4)

@@ -81,8 +81,9 @@ def jam_jar():
         return 0.0456 * np.sin(angle), -0.0456 * np.cos(angle), 0.02 + 0.05 * v
 
     surface(label, (12, 1), (0, 0, 0), printed(plums, 70, 50))
-    axle(name="jam_jar_axle", at=(0, 0, 0.068), turn=(0, 90, 0))
-    with group("jam_jar_lid", at=(0, 0, 0.096)):
+    with moving("jam_jar_axle", (0, 0, 0.068)):
+        axle(turn=ALONG)
+    with moving("jam_jar_lid", at=(0, 0, 0.096)):
         lathe(mm(41, 0, 41, 15), (0, 0, 0), BRASS, flutes=16)
         lathe(mm(43, 14, 42, 18, 36, 19, 0, 19), (0, 0, 0), BRASS)
         cylinder(0.034, 0.001, (0, 0, 0.019), RED_ENAMEL)

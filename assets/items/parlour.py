@@ -130,12 +130,13 @@ def sewing_tin():
         with group(at=(x, y, 0.032), turn=FLAT):
             holes = [circle(0.0013, (dx, dz), 6) for dx, dz, _ in around(4, 0.0035)]
             plate(circle(0.011, steps=16), 0.003, (0, 0, 0), glaze(colour), holes, 0)
-    eject_button(name="sewing_tin_button", at=(0, 0, 0.042), turn=(-68, 0, 0))
-    with group("sewing_tin_catch", at=(0, -radius, 0.022)):
+    with moving("sewing_tin_button", (0, 0, 0.042)):
+        eject_button(turn=(-68, 0, 0))
+    with moving("sewing_tin_catch", at=(0, -radius, 0.022)):
         disc(0.013, 0.003, (0, 0.001, 0), OLD_BRASS, 20)
         ball((0.009, 0.008, 0.009), (0, -0.003, 0), BRASS, 14)
     hinge(0.03, at=(0, radius + 0.001, height))
-    with group("sewing_tin_lid", at=(0, radius, height)), group(at=(0, -radius, 0)):
+    with moving("sewing_tin_lid", at=(0, radius, height)), group(at=(0, -radius, 0)):
         lathe(mm(76, 0, 76, 21, 72, 26, 0, 26), (0, 0, 0), blue, 40)
         for reach, z in [(0.076, 0.001), (0.069, 0.026)]:
             ring(reach, 0.002, (0, 0, z), BRASS, turn=FLAT)
