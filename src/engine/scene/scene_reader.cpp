@@ -59,10 +59,13 @@ class SceneReader {
 
   void expand_entry(Node entry, std::vector<Node>& objects) {
     if (const Node include = entry.take("include"); !include.is_null()) {
-      if (!entry.entries().empty()) entry.fail("'include' stands alone; use 'prefab' to add to it");
+      const Node changes = entry.take("change");
+      if (!entry.entries().empty()) entry.fail("only 'change' can go with 'include'");
       const Visit visit(*this, include);
-      Node included = expand_list(document(include.text(), include));
-      std::ranges::move(included.items(), std::back_inserter(objects));
+      Node included;
+      Node& list = included.set("children", expand_list(document(include.text(), include)));
+      apply_changes(included, changes);
+      std::ranges::move(list.items(), std::back_inserter(objects));
     } else if (const Node each = entry.take("each"); !each.is_null()) {
       for (const Node& values : each.items()) {
         objects.push_back(expand_object(substitute(entry, values), values));
@@ -82,10 +85,14 @@ class SceneReader {
     if (!children.items().empty()) own.set("children", std::move(children));
 
     lay_over(object, std::move(own));
+    apply_changes(object, changes);
+    return object;
+  }
+
+  void apply_changes(Node& object, const Node& changes) {
     for (const auto& [path, change] : changes.entries()) {
       lay_over(descendant(object, path), expand_object(change));
     }
-    return object;
   }
 
   /// What the object starts from. The keys that say so leave `own`.

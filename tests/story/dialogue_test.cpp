@@ -1,0 +1,95 @@
+#include "engine/animation/rig.h"
+#include "engine/audio/played_sounds.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_reveal.h"
+#include "story/dialogue/dialogue_box.h"
+#include "support/game_test.h"
+
+using namespace game;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class DialogueTest : public GameTest {
+ protected:
+  void SetUp() override {
+    files.write("Data/Dialogue_eng.json", R"([
+      {"group_id": 1, "character": "kim", "face": "smile", "talk": "First, spoken.", "voice": "d0_3"},
+      {"group_id": 2, "character": "kang", "face": "angry", "talk": "Kang."},
+      {"group_id": 1, "character": "nobody", "talk": "Second, typed.", "effect": "shake"},
+      {"group_id": 2, "character": "choi", "face": "smile", "talk": "Choi."},
+      {"group_id": 2, "character": "mina", "face": "nomal", "talk": "Mina."},
+      {"group_id": 2, "character": "none", "talk": "No one."}])");
+    launch("House");
+    settle();
+    box = Dialogue_Manager::Instance();
+    sounds();
+  }
+
+  static std::vector<std::string> sounds() { return service<PlayedSounds>().take_names(); }
+
+  void read_on() {
+    wait(1);
+    tap("dialogue_panel");
+  }
+
+  Ref<Dialogue_Manager> box;
+};
+
+TEST_F(DialogueTest, ATapCompletesALineAndTheNextGoesOn) {
+  const vec3 rest = box->background->position;
+  box->Talk_Start(1);
+  step(2);
+  EXPECT_THAT(sounds(), testing::AllOf(Contains("d0_3"), Not(Contains("ui_typing"))));
+
+  tap("dialogue_panel");
+  EXPECT_TRUE(box->reveal->is_finished());
+  EXPECT_EQ(box->myText->text, "First, spoken.");
+  EXPECT_TRUE(box->touchIcon->is_shown());
+  EXPECT_GT(box->touchIcon->position.x, box->myText->layout().letters.back().quad.max.x);
+
+  tap("dialogue_panel");
+  step(2);
+  EXPECT_EQ(box->myText->text, "Second, typed.");
+  EXPECT_THAT(sounds(), Contains("ui_typing"));
+  EXPECT_FALSE(box->touchIcon->is_shown());
+  EXPECT_TRUE(box->char_sun->is_shown()) << "an unknown speaker leaves the portrait";
+  EXPECT_NE(box->background->position, rest);
+
+  read_on();
+  EXPECT_FALSE(box->isTalk);
+  EXPECT_EQ(box->background->position, rest);
+}
+
+TEST_F(DialogueTest, FacesFollowTheStory) {
+  const auto face_of = [](const Ref<Object>& portrait) {
+    return portrait->is_shown() ? portrait->find_below<Rig>()->animation() : "hidden";
+  };
+  for (const bool is_early : {true, false}) {
+    box->condition_kangNeckLace = box->condition_choiGun = &at("obj_mat");
+    at("obj_mat").set_active(is_early);
+    box->Talk_Start(2);
+    EXPECT_EQ(face_of(box->char_hana), is_early ? "3_angry_pantant" : "3_angry");
+    read_on();
+    EXPECT_EQ(face_of(box->char_hana), "hidden");
+    EXPECT_EQ(face_of(box->char_kyu), is_early ? "2_smile" : "2_smile_gun_x");
+    read_on();
+    EXPECT_EQ(face_of(box->char_mina), "1_normal");
+    read_on();
+    EXPECT_EQ(face_of(box->char_mina), "hidden");
+    read_on();
+  }
+}
+
+TEST_F(DialogueTest, AnUnknownGroupNeverReplaysOneThatWasCutShort) {
+  box->Talk_Start(2);
+  back();
+  ASSERT_FALSE(box->isTalk);
+  box->Talk_Start(99);
+  EXPECT_FALSE(box->isTalk);
+  EXPECT_EQ(box->myText->text, "");
+}
+
+}  // namespace
