@@ -1,58 +1,10 @@
-"""The items of the entrance hall."""
+"""The pinwheel tin from the coat in the entrance hall."""
 
-from items.porch import BORDER, PEN
+from items.hardware import screwdriver
 from kit import *
 
 TIN = paint("#b8402e", 0.3)
 NOTCHES = (60, 180, 300)  # where each vane must stop, in degrees counter-clockwise from upright
-
-
-def _web_and_window(x):
-    spokes = "".join(f"M0 0L{dx:.1f} {dy:.1f}" for dx, dy, _ in around(8, 13))
-    rounds = "".join(
-        "M" + "L".join(f"{dx:.1f} {dy:.1f}" for dx, dy, _ in around(8, r)) + "z"
-        for r in (7.5, 11.5)
-    )
-    spider = (
-        '<path d="M-4-4 4 4M4-4-4 4M-5-1.5 5 1.5M5-1.5-5 1.5"/><circle r="2.2" fill="#2a2030"/>'
-    )
-    return f"""<g transform="translate({x} 29)" {PEN} stroke-width="1">
-      <path d="{spokes}{rounds}" stroke-width=".5"/>{spider}<path d="M-9 36h18v20H-9zM-4 51h8"/>
-      <path d="M0 17v14M-4 26l4 5 4-5" stroke="#9c2a20" stroke-width="2"/></g>"""
-
-
-@item(size=0.32, tilt=(0, 35, 0))
-def fuse():
-    lathe(
-        curve([(0.017, 0.018), (0.021, 0.026), (0.021, 0.084), (0.017, 0.092)], 3), (0, 0, 0), CHINA
-    )
-    cylinder(0.0215, 0.016, (0, 0, 0.047), glaze("#b03428"), 32)
-    for z in (0, 0.088):
-        cylinder(0.019, 0.022, (0, 0, z), BRASS, 32)
-
-
-@item(size=0.42, tilt=(0, -42, 0))
-def screwdriver():
-    """It lies along x, handle to the left."""
-    with group(at=(-0.1, 0, 0), turn=(0, 90, 0)):
-        grip = curve([(0, 0), (0.014, 0.008), (0.018, 0.04), (0.011, 0.075), (0.013, 0.088)])
-        lathe(grip, (0, 0, 0), OAK.but(tile=0.2), flutes=6)
-        cylinder(0.0115, 0.016, (0, 0, 0.086), BRASS)
-        cylinder(0.004, 0.08, (0, 0, 0.1), STEEL, 12)
-    plate(
-        [(0, -0.004), (0.01, -0.0075), (0.028, -0.005), (0.028, 0.005), (0.01, 0.0075), (0, 0.004)],
-        0.003,
-        (0.074, 0.0015, 0),
-        STEEL,
-    )
-
-
-@item(size=0.4, tilt=(0, -8, 0), seen_from=(-14, 10))
-def spider_card():
-    box((0.14, 0.0012, 0.1), (0, 0, 0), PAPER, 0.0004)
-    drawing = BORDER + "".join(_web_and_window(70 + x) for x in spread(4, 116))
-    sheet((0.139, 0.099), (0, -0.0008, 0.05), printed(drawing, 140, 100))
-    wren_relief(0.04, glaze("#a5281f"), at=(0, 0.0006, 0.05), turn=180)
 
 
 @item(size=0.38, seen_from=(-22, 16))

@@ -1,6 +1,6 @@
 """The entrance hall, which is seen twice: by night, and again before dawn."""
 
-from items.entrance import fuse
+from items.hardware import fuse
 from kit import *
 from rooms._likenesses import SEOL
 from rooms.door import TEAL, bolt, umbrella_stand
@@ -212,7 +212,7 @@ def fuse_box():
                 0.005,
                 fabric("#b03428"),
             )
-        fuse(name="fuse", at=(0, -0.042, -0.085), scale=1.55, hidden=True)
+        fuse(name="fuse", at=(0, -0.042, 0), turn=(0, -90, 0), scale=1.7, hidden=True)
     with group("wiring", at=(0.085, -0.03, 0)):
         frame(rectangle(0.33, 0.33), 0.014, BRASS)
         for index, (x, z) in enumerate((x, z) for x in spread(3, 0.32) for z in spread(3, 0.32)):

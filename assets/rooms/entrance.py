@@ -1,6 +1,8 @@
 """The entrance hall by night: the great clock, the spiders' cases, and a house without power."""
 
-from items.entrance import fuse, pinwheel_tin, spider_card
+from items.entrance import pinwheel_tin
+from items.hardware import fuse
+from items.parlour import spider_card
 from kit import *
 from rooms._hall import hall
 
@@ -30,9 +32,9 @@ def build(room):
         (-0.8, -0.4, 2.6), (-3.2, -1.7, 0.9), 130, cone=62, size=0.2, hidden=True
     )
     with house["table"]:
-        card = spider_card(at=(0.16, -0.1, 0.83), turn=(-18, 0, 10), scale=1.8, hidden=True)
+        card = spider_card(at=(0.16, -0.08, 0.912), turn=(-18, 0, 10), scale=1.8, hidden=True)
     with house["boots"]:
-        spare = fuse(at=(0.08, 0, 0.33), turn=(0, 12, 0), scale=1.5, hidden=True)
+        spare = fuse(at=(0.09, 0, 0.42), turn=(0, -78, 0), scale=1.7, hidden=True)
     with house["coat"]:
         tin = pinwheel_tin(at=(0.12, -0.17, -0.69), turn=(0, -16, 6), scale=0.95, hidden=True)
     room.film(fill=0.19, exposure=1.4)
