@@ -6,7 +6,7 @@ from workshop.vector import shadowed
 from .icons import HAND, ICONS, KNUCKLES
 from .style import BRIGHT, INK, IVORY, WHITE, Picture, plate
 
-CURSORS = {"hand": "hand", "view": "inspect", "move": "move", "refuse": "refuse"}
+CURSORS = {"hand": "hand", "view": "search", "move": "move", "refuse": "refuse"}
 _SOFT = radial("soft", [(0, WHITE), (0.25, WHITE, 0.65), (0.6, WHITE, 0.16), (1, WHITE, 0)])
 
 

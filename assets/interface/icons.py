@@ -47,7 +47,7 @@ _STAR = _around([54, 24] * 5)
 ICONS = {
     "pause": _solid("M36 26h19v76h-19ZM73 26h19v76h-19Z"),
     "search": _LENS + _solid(_twinkle(54, 54, 25)),
-    "inspect": _LENS + _stroke("M54 39V69M39 54H69", 6),
+    "inspect": _stroke("M64 14L108 38V90L64 114L20 90V38ZM20 38L64 62L108 38M64 62V114", 7),
     "eye": _stroke("M10 64C36 24 92 24 118 64C92 104 36 104 10 64Z")
     + _solid(circle(64, 64, 20) + circle(71, 57, 6)),
     "left": _CHEVRON,
