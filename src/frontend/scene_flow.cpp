@@ -65,6 +65,7 @@ Routine SceneCtrl::StartLoadScene(SceneData sceneName) {
   log_info("로딩 완료!!");
 
   if (is_episode) {
+    // The scene has begun a fade-in of its own, and ours would follow it as a flash.
     FadeCtrl::instance->cover();
     log_info("플레이 씬 로드후 여기서 저장 정보를 읽어어서 세팅!");
     Json_Parser::instance->restore_slot(Manager_Game::instance->loadDataType);

@@ -1,6 +1,5 @@
 // The second menu and the debug panels, in the scene that shows them.
 
-#include "engine/ui/toggle.h"
 #include "front_end_test.h"
 
 namespace game {
@@ -72,7 +71,7 @@ TEST_F(DevelopmentTest, ThePanelsReachTheWalletTheLogAndTheBar) {
   )");
   EXPECT_EQ(text_of("/Debug/log"), "\nSave cloud energy : 58");
 
-  tap(vec2(50, 50));
+  tap(vec2(15, 15));
   step();
   const vec3 marker = at("text_end").position;
   EXPECT_GT(marker.y, 300);

@@ -3,7 +3,6 @@
 #include "device/device.h"
 #include "engine/ui/image.h"
 #include "front_end_test.h"
-#include "story/screen/fade.h"
 
 namespace game {
 namespace {
@@ -118,15 +117,17 @@ TEST_F(SceneFlowTest, ContinuingReplaysNoOpeningEventButStartingOverDoes) {
   play("tap popup_ok \n settle \n expect Dialogue_Manager.isTalk true \n expect Door:shown true");
 }
 
-TEST_F(SceneFlowTest, AnEpisodeStaysBlackUntilItFadesIn) {
+TEST_F(SceneFlowTest, AnEpisodeComesOutOfTheBlackOnceAndOnlyAfterItHasSettled) {
   launch_to_menu();
   play("tap episode_1/~new_game \n until scene Play_EP1");
-  while (!FadeCtrl::instance->isFadeOut) {
-    ASSERT_TRUE(at("/Fade/black").is_shown());
-    ASSERT_EQ(at<Image>("/Fade/black").color.a, 1);
+  float before = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    const float black = at("/Fade/black").is_shown() ? at<Image>("/Fade/black").color.a : 0;
+    ASSERT_TRUE(frame < 28 ? black == 1 : black <= before) << black << " in frame " << frame;
+    before = black;
     step();
   }
-  play("settle \n expect /Fade/black:shown false");
+  EXPECT_EQ(before, 0);
 }
 
 TEST_F(SceneFlowTest, AChangeAskedForDuringAnotherIsIgnored) {

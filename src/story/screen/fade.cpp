@@ -13,7 +13,8 @@ Routine FadeCtrl::Play_FadeIn() {
 }
 
 void FadeCtrl::cover() {
-  if (isFadeOut) return;
+  stop_routines();
+  isFadeOut = false;
   obj_image->show();
   anim->rewind("anim_fadeIn");
 }

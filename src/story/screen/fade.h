@@ -23,7 +23,7 @@ class FadeCtrl : public Component {
   void FadeOut() { start(Play_FadeOut()); }
   void FadeIn() { start(Play_FadeIn()); }
 
-  /// Black at once, until someone fades in. A fade that is running has the last word.
+  /// Ends any fade, and keeps the screen black until someone fades in.
   void cover();
   /// A dip to black that nobody waits for.
   void FadeOutInAnimation();
