@@ -18,25 +18,9 @@ class ReportsTest : public ServicesTest {
  protected:
   /// A room whose one thing, obj_bell, plays these events.
   void load_room(const std::string& events) {
-    load(R"(
-- include: Play/common
-- {prefab: Play/item_view, with: {models: Items/opening}}
-- prefab: Play/pieces#controller
-- prefab: Play/pieces#house
-  with:
-    episode: 1
-    rooms:
-      - prefab: Play/pieces#bare_room
-        with: {room: Door}
-        active: true
-        children:
-          - name: front
-            prefab: Play/pieces#view
-            with: {picture: plain/wall}
-            children:
-              - {name: obj_bell, prefab: Play/pieces#fixture, with: {picture: plain/thing, tap: )" +
-         events + "}}");
-    settle();
+    enter_room(
+        "- {name: obj_bell, prefab: Play/pieces#fixture, with: {picture: plain/thing, tap: " +
+        events + "}}");
   }
   void ring() { play("tap obj_bell \n settle"); }
 

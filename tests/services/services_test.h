@@ -3,11 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/scene/stage.h"
-#include "foundation/game_state.h"
-#include "support/game_test.h"
+#include "play/room_test.h"
 
-class ServicesTest : public GameTest {
+class ServicesTest : public RoomTest {
  protected:
   /// From the title, which is launched unless the game is running.
   void open_menu(const std::string& tab) {
@@ -26,8 +24,6 @@ class ServicesTest : public GameTest {
     launch();
   }
 
-  static int energy() { return game::Manager_Game::instance->playerEnergy; }
-  static bool is_shown(std::string_view path) { return at(path).is_shown(); }
   bool can_tap(const std::string& path) { return play("print " + path + ":touchable") == "true\n"; }
   static bool has_file(const TemporaryFolder& folder, const std::string& name) {
     return std::filesystem::exists(folder.path() + "/" + name);
