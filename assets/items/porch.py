@@ -2,7 +2,7 @@
 
 from kit import *
 
-VELVET = fabric("#1f7c80", 0.08)
+VELVET = fabric("#6e1c28", 0.08)
 WAX = glaze("#a5281f").but(roughness=0.35)
 KEY_IRON = metal("#9097a0", 0.36, 0.09)
 PEN = 'fill="none" stroke="#2a2030" stroke-linecap="round" stroke-linejoin="round"'
