@@ -1,0 +1,1 @@
+"""What Ha's mobile phone shows on its display."""
