@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/core/log.h"
+#include "playtest/explore/explorer.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
 
@@ -37,19 +39,36 @@ void play(playtest::Playtest& game, const std::string& file) {
   playtest::fail_on_logged_errors();
 }
 
+void explore(playtest::Playtest& game, int episode) {
+  engine::set_log_level(engine::LogLevel::Warning);
+  playtest::Explorer explorer(game, episode);
+  game.launch();
+  try {
+    explorer.reach_an_ending();
+  } catch (const playtest::Failure&) {
+    std::cout << "# Replay with --seed " << game.options.seed << '\n' << explorer.transcript();
+    throw;
+  }
+  std::cout << "An ending, after " << explorer.turns() << " turns\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   playtest::Playtest game;
   std::string file;
+  int episode = 0;
   CLI::App command_line{"Plays the game by a script, without a window.", "playtest"};
   app::add_options(command_line, game.options);
   add_device_options(command_line, game.device);
   command_line.add_option("--seed", game.options.seed, "What chance depends on");
-  command_line.add_option("SCRIPT", file, "A file, or - for standard input")->required();
+  CLI::Option_group& work = *command_line.add_option_group("What to play");
+  work.add_option("SCRIPT", file, "A file, or - for standard input");
+  work.add_option("--explore", episode, "This episode, in a random order")->check(CLI::Range(1, 2));
+  work.require_option(1);
   CLI11_PARSE(command_line, argc, argv);
 
-  play(game, file);
+  episode == 0 ? play(game, file) : explore(game, episode);
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return EXIT_FAILURE;
