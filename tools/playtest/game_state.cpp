@@ -10,6 +10,8 @@
 #include "play/events/play_ctrl.h"
 #include "play/inventory/get_item_window.h"
 #include "play/inventory/inventory.h"
+#include "play/inventory/slot.h"
+#include "play/item_view/strip.h"
 #include "play/rooms/scroll_ctrl.h"
 #include "playtest/lookup.h"
 #include "puzzles/puzzle_manager.h"
@@ -105,6 +107,16 @@ std::optional<std::string_view> why_busy() {
 Ref<Object> talk_panel() {
   const auto* dialogue = shown<Dialogue_Manager>("Dialogue_Manager");
   return dialogue && dialogue->isTalk ? dialogue->dialogue_ui : nullptr;
+}
+
+Ref<Object> slot_showing(std::string_view model) {
+  const Inventory_Manager& bar = *Inventory_Manager::instance;
+  const auto& slots =
+      bar.detailItemUI->is_shown() ? ItemView_Inventory::instance->slots : bar.slots;
+  for (const Ref<Inventory_Slot>& slot : slots) {
+    if (slot->isGet && slot->modelName == model) return &slot->object();
+  }
+  return nullptr;
 }
 
 std::optional<std::string> why_no_taps(Layer layer) {

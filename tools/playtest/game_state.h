@@ -16,6 +16,9 @@ std::optional<std::string_view> why_busy();
 /// What to tap for the next line; null unless someone is talking.
 engine::Ref<engine::Object> talk_panel();
 
+/// The slot in which the player sees the item with this model; null if there is none.
+engine::Ref<engine::Object> slot_showing(std::string_view model);
+
 /// Why the game ignores taps on the colliders of this layer now; nothing if it does not.
 std::optional<std::string> why_no_taps(engine::Layer layer);
 

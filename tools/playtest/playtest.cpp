@@ -183,6 +183,33 @@ void Playtest::wheel(int notches) {
 
 void Playtest::back() { send({.kind = Back}); }
 
+void Playtest::select(std::string_view model) {
+  require_running();
+  const engine::Ref<engine::Object> slot = slot_showing(model);
+  if (!slot) throw Failure(fmt::format("no slot shows a {}", model));
+  tap(slot->path());
+}
+
+void Playtest::reach(std::string_view path) {
+  // Shares of the screen: once round at each of three heights, and back the other way.
+  constexpr int kStepsRound = 10;
+  constexpr std::array kSweeps{vec2(0.09F, 0), vec2(0.09F, 0.12F), vec2(-0.09F, 0.12F),
+                               vec2(-0.09F, -0.4F)};
+
+  require_running();
+  const vec2 screen = options.size;
+  // Beside the model, so that the drag presses nothing on it.
+  const vec2 from = screen * vec2(0.2F, 0.5F);
+  for (const vec2 sweep : kSweeps) {
+    for (int i = 0; i < kStepsRound; ++i) {
+      if (aim_at(find_object(path)).point) return;
+      drag(from, from + screen * vec2(sweep.x, i == 0 ? sweep.y : 0));
+      settle();
+    }
+  }
+  point_on(path);
+}
+
 void Playtest::talk() {
   settle();
   for (int taps = 0; is_running() && talk_panel(); ++taps) {

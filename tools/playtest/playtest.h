@@ -73,6 +73,10 @@ class Playtest {
   void back();
   /// Taps through whatever is being said, until the game waits for something else.
   void talk();
+  /// Taps the slot that shows the item with this model: in the strip if that is up, else the bar.
+  void select(std::string_view model);
+  /// Turns the item, or drags the room, until a tap would land on that object.
+  void reach(std::string_view path);
 
   // Looking.
 

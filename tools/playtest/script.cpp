@@ -63,6 +63,8 @@ const Script::Command& Script::command_named(const std::string& name) {
       {"wheel N", 1, 1, [](Script& s, Words w) { s.game_.wheel(s.number(w[0])); }},
       {"back", 0, 0, [](Script& s, Words) { s.game_.back(); }},
       {"talk", 0, 0, [](Script& s, Words) { s.game_.talk(); }},
+      {"select ITEM", 1, 1, [](Script& s, Words w) { s.game_.select(s.text(w[0])); }},
+      {"reach PATH", 1, 1, [](Script& s, Words w) { s.game_.reach(s.text(w[0])); }},
       {"wait SECONDS", 1, 1, [](Script& s, Words w) { s.game_.wait(s.number(w[0])); }},
       {"settle", 0, 0, [](Script& s, Words) { s.game_.settle(); }},
       {"until FIELD VALUE [COMMAND]", 2, kAny, [](Script& s, Words w) { s.until(w); }},

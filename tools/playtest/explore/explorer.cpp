@@ -27,18 +27,17 @@ struct Mischief {
 };
 
 constexpr std::array kMischiefs{
-    Mischief{6, "back"},
-    Mischief{3, "tap button_sweep"},
-    Mischief{3, "tap button_eye"},
-    Mischief{2, "away 900"},
-    Mischief{1, "relaunch"},
-    Mischief{1, "kill"},
+    Mischief{6, "back"},     Mischief{3, "tap button_sweep"}, Mischief{3, "tap button_eye"},
+    Mischief{2, "away 900"}, Mischief{1, "relaunch"},         Mischief{1, "kill"},
 };
 
 }  // namespace
 
 Explorer::Explorer(Playtest& game, int episode)
-    : game_(game), script_(game, answers_), guide_(read_guides(episode)), chance_(game.options.seed) {
+    : game_(game),
+      script_(game, answers_),
+      guide_(read_guides(episode)),
+      chance_(game.options.seed) {
   script_.fails_on_logged_errors = true;
 }
 
@@ -99,7 +98,8 @@ void Explorer::tap_wildly() {
     const int x = chance_.integer(0, game_.options.size.x);
     return fmt::format("{} {}", x, chance_.integer(0, game_.options.size.y));
   };
-  for (int taps = chance_.integer(1, 8); taps > 0 && game_.is_running() && !is_at_a_lock(); --taps) {
+  for (int taps = chance_.integer(1, 8); taps > 0 && game_.is_running() && !is_at_a_lock();
+       --taps) {
     const std::string from = anywhere();
     run(happens(0.2F) ? "drag " + from + " " + anywhere() : "tap " + from);
     run(fmt::format("wait {:.2f}", chance_.real(0, 0.3F)));

@@ -24,7 +24,8 @@ bool holds(const std::string& condition) try {
 
 Advice read_advice(const Node& node) {
   Advice advice;
-  for (const Node& condition : node.at("when").items()) advice.conditions.push_back(condition.text());
+  for (const Node& condition : node.at("when").items())
+    advice.conditions.push_back(condition.text());
   if (const Node* code = node.find("needs")) advice.needs = code->text();
   if (const Node* code = node.find("learns")) advice.learns = code->text();
   if (const Node* chance = node.find("chance")) advice.chance = chance->number();
@@ -47,7 +48,8 @@ std::vector<Advice> read_guides(int episode) {
   values.set("parts", {LATCHKEY_PLAYTHROUGHS "/parts", {}});
 
   std::vector<Advice> guide;
-  for (const std::string& file : {std::string("menus.yaml"), fmt::format("episode_{}.yaml", episode)}) {
+  for (const std::string& file :
+       {std::string("menus.yaml"), fmt::format("episode_{}.yaml", episode)}) {
     const std::optional<std::string> text = folder.read(file);
     if (!text) throw Failure("there is no guide " + file);
     const Node list = substitute(parse_yaml(*text, file), values);

@@ -63,17 +63,20 @@ bool is_viewing_item() {
 void add_inspections(std::vector<Move>& moves) {
   const Inventory_Manager& inventory = *Inventory_Manager::instance;
   for (const Ref<Inventory_Slot>& slot : inventory.slots) {
-    const Ref<Object> model = slot->isGet ? inventory.itemViewRoot->child(slot->modelName) : nullptr;
+    const Ref<Object> model =
+        slot->isGet ? inventory.itemViewRoot->child(slot->modelName) : nullptr;
     if (!model) continue;
     const bool has_parts = bool(model->find_below<ItemEvent>(Among::All));
-    moves.push_back({"inspect " + slot->modelName, has_parts ? Worthwhile : Idle,
+    moves.push_back({"inspect " + slot->modelName,
+                     has_parts ? Worthwhile : Idle,
                      {"select " + slot->modelName, "tap button_inspect"}});
   }
 }
 
 /// A part that is out of sight is turned towards the player first.
 void add_item_parts(std::vector<Move>& moves) {
-  for (const Ref<ItemEvent>& part : Inventory_Manager::instance->viewItem->find_all_below<ItemEvent>()) {
+  for (const Ref<ItemEvent>& part :
+       Inventory_Manager::instance->viewItem->find_all_below<ItemEvent>()) {
     const Ref<Collider> collider = part->object().get<Collider>();
     if (!collider || !collider->is_live() || part->state == Item_STATE::Puzzle_item) continue;
     const std::string path = part->object().path();

@@ -11,9 +11,9 @@ namespace playtest {
 
 struct Move {
   enum class Promise {
-    Idle,      ///< A remark, or a button that leads nowhere.
+    Idle,        ///< A remark, or a button that leads nowhere.
     Worthwhile,  ///< It opens something, or leads somewhere.
-    Progress,  ///< It takes or uses an item.
+    Progress,    ///< It takes or uses an item.
   };
 
   std::string name;  ///< The same whenever the same move is open.
