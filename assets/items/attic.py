@@ -8,7 +8,7 @@ LOCK = (0.17, 0.036, 0.12)
 LOCK_SCREWS = [(x * 0.07, z * 0.045) for x in (-1, 1) for z in (-1, 1)]
 
 
-@item(size=0.35)
+@item(size=0.31)
 def tape_reel():
     windows = [
         [
@@ -24,7 +24,7 @@ def tape_reel():
     lathe(mm(4, -1, 13, -1, 13, 12, 4, 12), (0, 0, 0), RED_ENAMEL, 20, turn=FORWARD)
 
 
-@item(size=0.33, seen_from=(-20, 18))
+@item(size=0.29, seen_from=(-20, 18))
 def parcel():
     """It stands on its edge. Four flaps of paper meet in the middle of its face."""
     width, depth, kraft = 0.15, 0.036, paint("#c0925a", 0.85)
@@ -105,17 +105,17 @@ def _wheel(teeth, material, spokes):
     disc(0.0018, 0.0005, (0, -0.008, 0), SOOT, 10)
 
 
-@item(size=0.26)
+@item(size=0.23)
 def small_wheel():
     _wheel(7, SILVER, 0)
 
 
-@item(size=0.31)
+@item(size=0.28)
 def middle_wheel():
     _wheel(12, COPPER, 4)
 
 
-@item(size=0.36)
+@item(size=0.32)
 def large_wheel():
     _wheel(19, BRASS, 6)
 

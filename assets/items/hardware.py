@@ -27,7 +27,7 @@ def screwdriver():
     slab(mm(56, -3, 70, -7, 88, -5, 88, 5, 70, 7, 56, 3), 0.003, TOOL_STEEL)
 
 
-@item(size=0.37)
+@item(size=0.33)
 def big_gear():
     gear(0.1, 19, COPPER.but(colour="#e0a055"), 6, 0.014)
     ring(0.072, 0.002, (0, -0.014, 0), BRASS)
@@ -40,13 +40,13 @@ def _small_gear_wheel():
     lathe(mm(9, -3, 15, -3, 15, 14, 13, 16, 9, 16, 9, -3), (0, 0, 0), OLD_BRASS, turn=FORWARD)
 
 
-@item(size=0.32)
+@item(size=0.29)
 def gear_blank():
     _small_gear_wheel()
     lathe(mm(8.8, -2, 8.8, 15), (0, 0, 0), IRON, 16, turn=FORWARD, name="gear_blank_hole")
 
 
-@item(size=0.33, seen_from=(-38, 18))
+@item(size=0.3, seen_from=(-38, 18))
 def small_gear():
     _small_gear_wheel()
     axle(at=(0, -0.006, 0), turn=90)
@@ -107,7 +107,7 @@ def magnet_line():
     magnet(at=(0.08, -0.024, 0))
 
 
-@item(size=0.36, pose=(16, 0, 0), seen_from=(-15, 16))
+@item(size=0.34, pose=(8, 0, 0), seen_from=(-15, 24))
 def bucket():
     zinc = metal("#a9b6bd", 0.42, 0.1)
     wall = mm(0, 5, 95, 5, 98, 0, 102, 0, 102, 16, 137, 250, 134, 250, 128, 215)
@@ -124,7 +124,7 @@ def bucket():
             ball((0.008, 0.016, 0.02), (side * 0.137, 0, 0), IRON, 10)
 
 
-@item(size=0.36)
+@item(size=0.33)
 def valve_wheel():
     ring(0.095, 0.012, (0, -0.03, 0), RED_ENAMEL)
     for _, _, angle in around(5, 1):

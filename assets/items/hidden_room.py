@@ -19,7 +19,7 @@ def torch():
     """It lies along x and shines to the left; the cap is at the right."""
     with group(scale=(-1, 1, 1)):
         rod(mm(16, 10, 16, 0, 19, 0, 19, 100), -0.07, RED_ENAMEL, 24)
-        rod(mm(19, 0, 20, 14, 20, 60, 19, 62), -0.062, IRON, flutes=12)
+        rod(mm(18, 0, 20.5, 1, 20.5, 61, 18, 62), -0.062, IRON, flutes=12)
         head = [*smooth(20, 0, 22, 12, 33, 30), *mm(35, 31, 35, 44, 31, 44, 30, 38, 8, 24, 0, 24)]
         rod(head, 0.028, SILVER, 28)
         ball(0.007, (0.058, 0, 0), glaze("#f4e8b0"), 12)
@@ -133,7 +133,7 @@ def _wing(engraved):
     disc(0.003, 0.016, (0.003, 0.008, 0), STEEL, 10)
 
 
-@item(size=0.36, seen_from=(-10, 12))
+@item(size=0.42, seen_from=(-10, 12))
 def left_wing():
     _wing(7, turn=180, scale=(1, -1, 1))
 
@@ -184,6 +184,6 @@ def wingless_wren():
             with group(at=(0, side * 0.0335, 0), turn=(-28, 0, 90 + 90 * side)):
                 plate(rectangle(0.03, 0.013, radius=0.004), 0.003, (0, 0, 0), STEEL)
                 plate(rectangle(0.022, 0.005), 0.0035, (0, 0, 0), SOOT)
-    for name, side, engraved in [("left", 1, 7), ("right", -1, 3)]:
+    for name, side, engraved in [("left", -1, 7), ("right", 1, 3)]:
         with group(f"wingless_wren_{name}", (-0.006, side * 0.039, 0.1), hidden=True):
-            _wing(engraved, turn=(0, -25, 180 - side * 55), scale=(1, -side, 1))
+            _wing(engraved, turn=(0, -25, 180 - side * 78), scale=(1, -side, 1))

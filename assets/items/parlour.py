@@ -49,7 +49,7 @@ def disc_body(colour, art=""):
     plate(outline, 0.001, (0, 0, 0), metal(colour, 0.2, 0.02), [hole], 0)
 
 
-@item(size=0.37, seen_from=(-22, 14))
+@item(size=0.32, seen_from=(-22, 14))
 def gold_disc():
     disc_body("#e8b64a", flake_art(52, "#17475a", 3.6) + '<circle r="13" fill="#f6e6b8"/>')
 
@@ -76,7 +76,7 @@ def phone_shell():
         disc(0.0038, 0.0016, (-0.021, 0, 0.058), glaze("#101828"), 16)
 
 
-@item(size=0.38, tilt=(0, 14, 0))
+@item(size=0.34, tilt=(0, 14, 0))
 def dead_phone():
     phone_shell()
     empty = """<path d="M0 0h60v116H0z" fill="#232c36"/><path d="M0 0h60L0 70z" fill="#303c49"/>

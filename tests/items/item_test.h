@@ -27,8 +27,8 @@ class ItemTest : public GameTest {
   static constexpr int kGadget = 40;
   static constexpr int kFirstEnergy = 50;
 
-  void start_with(const Ids& items) {
-    launch("ItemBench");
+  void start_with(const Ids& items, const std::string& scene = "ItemBench") {
+    launch(scene);
     settle();
     inventory().SetLoadItemData(items);
   }
