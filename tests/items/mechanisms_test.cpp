@@ -58,7 +58,7 @@ TEST_P(MechanismTest, GivesItsItemOnceThoughTheGameIsLeftAfterEveryUse) {
 
   for (const Step& step : mechanism.steps) {
     const std::string part = path_of(step);
-    play(fmt::format("until {}:touchable true drag 700 540 900 540", part));
+    play(fmt::format("reach {}", part));
     if (step.item == kHand) {
       play(fmt::format("tap {} \n wait 4 \n settle", part));
       continue;
