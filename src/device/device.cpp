@@ -33,7 +33,7 @@ Locale Locale::named(std::string_view name) {
   const std::string_view last = name.substr(name.find_last_of("_-") + 1);
 
   Locale locale;
-  if (is_region(last)) locale.region = last;
+  if (is_region(last)) locale.region = std::string(last);
   for (const auto& [code, language] : kLanguages) {
     if (code == first) locale.language = language;
   }
