@@ -34,7 +34,9 @@ std::string last_digit_of(const Sprite& sprite) {
 }
 
 std::string digits_shown_by(const Component& any) {
-  if (const auto* words = dynamic_cast<const Lettering*>(&any)) return digits_in(words->text);
+  if (const auto* words = dynamic_cast<const Lettering*>(&any)) {
+    return words->material.color.a > 0 ? digits_in(words->text) : "";
+  }
   if (const auto* image = dynamic_cast<const Image*>(&any)) return last_digit_of(image->sprite);
   if (const auto* flat = dynamic_cast<const SpriteRenderer*>(&any))
     return last_digit_of(flat->sprite);

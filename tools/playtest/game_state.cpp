@@ -14,6 +14,7 @@
 #include "play/item_view/strip.h"
 #include "play/rooms/scroll_ctrl.h"
 #include "playtest/lookup.h"
+#include "puzzles/item_models/item_puzzle.h"
 #include "puzzles/puzzle_manager.h"
 #include "story/dialogue/dialogue_box.h"
 #include "story/screen/ending_screen.h"
@@ -64,6 +65,13 @@ bool is_item_moving() {
   });
 }
 
+bool is_item_puzzle_answering() {
+  return std::ranges::any_of(stage().roots(), [](const std::unique_ptr<Object>& root) {
+    return std::ranges::any_of(root->find_all_below<ItemPuzzle_Data>(),
+                               [](const Ref<ItemPuzzle_Data>& each) { return each->is_busy(); });
+  });
+}
+
 bool is_item_view_closing() {
   const Ref<Inventory_Manager> inventory = Inventory_Manager::instance;
   if (!inventory || inventory->is_view_ready()) return false;
@@ -89,6 +97,7 @@ constexpr std::pair<bool (*)(), std::string_view> kActivities[] = {
     {is_board_answering, "a board is answering"},
     {is_spotlight_moving, "the tutorial's spotlight is moving"},
     {is_item_moving, "a part of the item is moving"},
+    {is_item_puzzle_answering, "the item's puzzle is answering"},
     {is_item_view_closing, "the item view is closing"},
     {is_item_being_presented, "a found item is being presented"},
     {is_title_playing, "the title offers nothing to tap"},
