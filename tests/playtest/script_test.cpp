@@ -109,10 +109,12 @@ TEST_F(ScriptTest, ReadsCodesFromCluesAndEntersThem) {
   play(R"(read code note
           tap key_$code
           expect Witness.typed 312
-          add code 911
-          expect $code 223
+          add code 991
+          expect $code 303
           read spiders webs count
           expect $spiders 21
+          note typed Witness.typed
+          expect $typed 312
           repeat $code[2] tap count
           expect Witness.clicks 3
           until Witness.clicks 5 tap count)");

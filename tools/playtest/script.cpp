@@ -76,6 +76,8 @@ const Script::Command& Script::command_named(const std::string& name) {
       {"shot FILE.png", 1, 1, [](Script& s, Words w) { s.game_.shot(s.text(w[0])); }},
       {"read NAME PATH [count]", 2, 3, [](Script& s, Words w) { s.read(w); }},
       {"set NAME VALUE", 2, 2, [](Script& s, Words w) { s.variables_.set(w[0], s.text(w[1])); }},
+      {"note NAME FIELD", 2, 2,
+       [](Script& s, Words w) { s.variables_.set(w[0], unquoted(s.field(w[1]))); }},
       {"add NAME DIGITS", 2, 2, [](Script& s, Words w) { s.add(w); }},
       {"away SECONDS", 1, 1, [](Script& s, Words w) { s.game_.away(s.number(w[0])); }},
       {"relaunch", 0, 0, [](Script& s, Words) { s.game_.relaunch(); }},
@@ -220,8 +222,11 @@ void Script::add(Words words) {
   if (sum.size() != addend.size() || !is_digits(sum + addend)) {
     throw Failure(fmt::format("cannot add {} to {} digit by digit", addend, sum));
   }
-  for (std::size_t i = 0; i < sum.size(); ++i) {
-    sum[i] = static_cast<char>('0' + (sum[i] - '0' + addend[i] - '0') % 10);
+  int carry = 0;
+  for (std::size_t i = sum.size(); i-- > 0;) {
+    const int column = sum[i] - '0' + addend[i] - '0' + carry;
+    sum[i] = static_cast<char>('0' + column % 10);
+    carry = column / 10;
   }
   variables_.set(words[0], sum);
 }

@@ -51,6 +51,7 @@ void CodeBoard::describe(Fields& fields) {
   FIELD(button_sound);
   READOUT(successNum);
   READOUT(inputAllNum);
+  READOUT(inputCount);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class Puzzle_Change : public Puzzle_Data {
     FIELD(put_sound);
     FIELD(switch_sound);
     READOUT(object_data);
+    READOUT(object_number);
   }
 
   void check(Problems& problems) const override {
@@ -42,11 +43,11 @@ class Puzzle_Change : public Puzzle_Data {
   SFX_Sound_id put_sound = SFX_Sound_id::sfx_none;
   SFX_Sound_id switch_sound = SFX_Sound_id::sfx_none;
 
-  std::vector<Ref<Object>> object_data;    ///< The pieces by slot.
-  Ref<Object> input_data;                  ///< The piece picked last.
-  std::vector<std::size_t> object_number;  ///< The slots picked since the last swap.
-  Routine cor;                             ///< The swap, or the success.
-  int max_scale = 0;                       ///< Of a piece at rest.
+  std::vector<Ref<Object>> object_data;  ///< The pieces by slot.
+  Ref<Object> input_data;                ///< The piece picked last.
+  std::vector<int> object_number;        ///< The slots picked since the last swap.
+  Routine cor;                           ///< The swap, or the success.
+  int max_scale = 0;                     ///< Of a piece at rest.
   vec3 _switch_pos_a{0};
   vec3 _switch_pos_b{0};
 
@@ -89,8 +90,8 @@ class Puzzle_Change : public Puzzle_Data {
   }
 
   /// The slot of the piece with that name; the first if there is none.
-  std::size_t Select_booknumber(std::string_view name) const {
-    for (std::size_t slot = 0; slot < object_data.size(); ++slot) {
+  int Select_booknumber(std::string_view name) const {
+    for (int slot = 0; slot < std::ssize(object_data); ++slot) {
       if (object_data[slot]->name == name) return slot;
     }
     return 0;
