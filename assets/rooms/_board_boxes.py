@@ -66,7 +66,7 @@ def shape_box(room):
 
 
 @prop
-def _wren_frame():
+def wren_frame():
     """The beak and the arrowhead point up."""
     plate(rectangle(0.27, 0.27), 0.008, O, enamel("#e9dcbc"))
     frame(rectangle(0.25, 0.25), 0.03, GILT, 0.026)
@@ -81,7 +81,7 @@ def frames(room):
         case(1.68, 0.94, DARK_WALNUT, at=spot(0, -0.045))
         for x in spread(4, 1.52):
             bezel(0.165, fabric("#1d3a34"), at=spot(x, 0.125))
-        wren_frame = _wren_frame(at=spot(0.19, 0.125, 0.014), hidden=True)
+        turning = wren_frame(at=spot(0.19, 0.125, 0.014), hidden=True)
         places = [disc(0.02, 0.006, spot(x, 0.125), GILT) for x in spread(4, 1.52)]
         recess(0.56, 0.23, fabric("#5c1a22"), at=spot(-0.13, -0.27))
         with group(at=spot(-0.13, -0.27, 0.012), hidden=True) as cover:
@@ -101,7 +101,7 @@ def frames(room):
     for index, place in enumerate(places):
         shot.hotspot(f"frames_place_{index}", place)
     shot.hotspot("frames_socket", socket)
-    for name, node in dict(wren=wren_frame, cover=cover, flap=flap, key=key, button=button).items():
+    for name, node in dict(wren=turning, cover=cover, flap=flap, key=key, button=button).items():
         shot.cutout(f"frames_{name}", node)
 
 

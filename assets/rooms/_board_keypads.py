@@ -41,7 +41,7 @@ def hall_keypad(room):
 
 
 @prop
-def _sun_and_cloud():
+def sun_and_cloud():
     bezel(0.135, enamel("#3f7fb4"))
     plate(star(12, 0.085, 0.058), 0.004, spot(-0.028, 0.03, 0.003), glaze("#f0a828"))
     disc(0.05, 0.005, spot(-0.028, 0.03, 0.007), glaze("#ffd050"))
@@ -74,7 +74,7 @@ def door_keypad(room):
                 plate(outline, 0.024, spot(0, 0, 0.012), KEY_IVORY, bevel=0.01)
                 lettering(label, 0.066, WELL, at=spot(0, 0, 0.036))
             keys[KEY_NAMES.get(label, label)] = key
-        _sun_and_cloud(at=spot(-0.52, 0.17))
+        sun_and_cloud(at=spot(-0.52, 0.17))
         escutcheon(0.24, GILT, at=spot(-0.52, -0.17))
         flourish(0.3, at=spot(-0.52, -0.35))
         with group(at=spot(-0.52, 0.17, 0.026), turn=(0, -5, 0), hidden=True) as sticker:
@@ -101,7 +101,7 @@ def _glyph(path, colour, at):
 
 
 @prop
-def _receiver(length, material):
+def receiver(length, material):
     """Upright, with its cups to the right."""
     grip = [(0.03, 0, -0.4), (-0.07, 0, -0.27), (-0.1, 0, 0), (-0.07, 0, 0.27), (0.03, 0, 0.4)]
     cup = [(0, 0), (0.07, 0.015), (0.125, 0.09), (0.13, 0.15), (0, 0.15)]
@@ -140,7 +140,7 @@ def telephone(room):
         bezel(0.09, at=spot(0.52, -0.115))
         with group(at=spot(0.52, -0.115), hidden=True) as keys["call"]:
             cap(0.087, glaze("#1f7a48"))
-            _receiver(0.115, KEY_IVORY, at=spot(0.004, 0.004, 0.03), turn=(0, -45, 0))
+            receiver(0.115, KEY_IVORY, at=spot(0.004, 0.004, 0.03), turn=(0, -45, 0))
         jewel("#2c2c28", at=spot(0.27, -0.115))
         recess(0.54, 0.1, at=spot(0.41, -0.33))
         with group(at=spot(0.41, -0.33)) as front:
@@ -151,7 +151,7 @@ def telephone(room):
             bead(rectangle(0.5, 0.26, (0, -0.11), 0.012), 0.012, at=spot(0, 0, 0.008))
             with group(at=spot(0, -0.115, 0.014), scale=1.8):
                 disc_body("#d8dce2")
-        _receiver(0.72, JET, at=spot(-0.73, 0.0, 0.02))
+        receiver(0.72, JET, at=spot(-0.73, 0.0, 0.02))
         tube(
             [spot(-0.59, 0.13, -0.02), spot(-0.85, 0.13, -0.02), spot(-0.87, 0.18, 0.03)],
             0.012,

@@ -32,7 +32,7 @@ class AlteredBoards : public BoardTest {
 TEST_F(AlteredBoards, MistakesAreReportedAndHarmless) {
   alter("boiler", ", {n: 4}]", "]");
   alter("locker", "successNum: $answer", "successNum: [0, 0, 0, 1, 5]");
-  alter("frames", "\"1321\"", "\"00004\"");
+  alter("frames", "\"1231\"", "\"00004\"");
   alter("bookshelf", "\"01234567\"", "\"305271649\"");
   alter("shape_box", "[1, 1, 1, 1, 1, 1, 1, 1, 1]", "[1]");
   alter("hall_keypad", ", window_3]", "]");
