@@ -47,4 +47,41 @@ def _seol():
     )
 
 
+def _sitter(x, top, size, clothes, hair, extra=""):
+    """One of a group, too far off to have more than eyes and a smile."""
+    body = (
+        shape("M-30 200L-27 52Q-26 36-7 33H7Q26 36 27 52L30 200Z", clothes)
+        + line("M-26 50L-33 112M26 50L33 112", clothes, 12)
+        + shape(circle(-33, 120, 5) + circle(33, 120, 5) + "M-5 24h10v10l-5 7-5-7z", "#cdb088")
+        + shape(ellipse(0, 12, 15, 16), hair)
+        + shape(ellipse(0, 17, 12, 14), "#e2c9a0")
+        + shape("M-13 12Q0-6 13 12Q2 3-13 12Z", hair)
+        + line("M-5 15v1M5 15v1M-4 23q4 3 8 0", FEATURE, 1.6)
+    )
+    return group(body, extra, transform=f"translate({x} {top}) scale({size})")
+
+
+def _family():
+    planks = "".join(f"M{x} 50V280" for x in range(20, 420, 22))
+    apron = shape("M-14 52h28l8 110h-44z", "#5a3c22") + shape(
+        "M-10 24q10 4 20 0q-10 24-20 0", "#eee"
+    )
+    spectacles = line(circle(-5, 15, 4) + circle(5, 15, 4), FEATURE, 1)
+    return (
+        shape("M0 0h420v280H0z", "#8a6c46")
+        + line(planks, "#6a5032", 2)
+        + shape("M0 0h420v56L210 14 0 56z", "#d8c8a4")
+        + line("M-4 58 210 14 424 58", "#3c2a18", 10)
+        + shape("M176 66h68v214h-68zM24 88h52v60H24zM344 88h52v60h-52z", "#3c2a18")
+        + line("M50 88v60M24 118h52M370 88v60M344 118h52", "#b8a078", 3)
+        + _sitter(100, 76, 1.1, "#54462e", "#2a2018")
+        + _sitter(176, 88, 1, "#e6dcc4", "#eee8da", apron + spectacles)
+        + _sitter(246, 102, 0.94, "#4a4038", "#c9c0b0", line("M12 26q8 24 4 50", "#c9c0b0", 6))
+        + _sitter(316, 98, 0.96, "#6a4a3c", "#2a2018", shape(circle(0, -6, 7), "#2a2018"))
+        + _sitter(212, 184, 0.72, "#d2b070", "#2a2018", line("M33 120 50 74", "#f4f0e4", 5))
+        + shape("M0 0h420v280H0z", "none", stroke="#eadfc4", stroke_width=16)
+    )
+
+
 SEOL = printed(_seol(), 300, 400)
+FAMILY = printed(_family(), 420, 280)
