@@ -2,6 +2,7 @@
 // development_test.cpp.
 
 #include "foundation/game_state.h"
+#include "puzzles/puzzle_manager.h"
 #include "services/review.h"
 #include "story/tutorial/tutorial.h"
 #include "support/game_test.h"
@@ -21,6 +22,7 @@ void PrintTo(const Case& state, std::ostream* out) { *out << state.name; }
 
 const std::string kMenu = "settle \n tap touch_to_start \n settle \n";
 const std::string kOffer = "until PlayCtrl.isSkipEventScene true \n back \n talk \n";
+const std::string kPorch = kOffer + "tap popup_cancel \n settle \n";
 const std::string kTutorial = kOffer + "tap popup_ok \n settle \n";
 const std::string kCloseUp = "tap obj_drain \n settle \n";
 const std::string kItemView =
@@ -57,6 +59,8 @@ const Case kCases[] = {
 
     {"Cutscene", "Play_EP1", "until PlayCtrl.isSkipEventScene true",
      "wait 4 \n expect /Cutscenes/intro:shown false"},
+    {"Board", "Play_EP1", kPorch, kBackInRoom,
+     [] { Manager_Puzzle::instance->StartPuzzle(PUZZLE::Password, false, false); }},
     {"TutorialStep", "Play_EP1", kTutorial, kBackInRoom + "expect TutorialCtrl.isShow true"},
     {"TutorialCloseUp", "Play_EP1",
      kTutorial + "tap obj_bell \n talk \n tap button_sweep \n settle \n tap obj_pot \n settle",
