@@ -120,6 +120,9 @@ def _shoe(x, turn, side):
       <path d="M-7 13H7v11c0 12-15 12-15 0z"/></g>"""
 
 
+SHOES = _shoe(22, -9, -1) + _shoe(54, 9, 1)
+
+
 @item(size=0.36, pose=(62, 0, 0), seen_from=(-14, 4))
 def dance_case():
     """The arrows are dark, for the puzzle to light."""
@@ -137,7 +140,7 @@ def dance_case():
         with group(at=(0, 0, 0.011), turn=FLAT):
             line = rectangle(width - 0.01, depth - 0.01, radius=0.005)
             wire([*line, line[0]], 0.001, BRASS)
-            decal(_shoe(22, -9, -1) + _shoe(54, 9, 1), 76, 84, (-0.052, -0.0004, 0))
+            decal(SHOES, 76, 84, (-0.052, -0.0004, 0))
             with group(at=(0.042, 0, 0)):
                 disc(0.048, 0.002, (0, 0, 0), OLD_BRASS)
                 ball((0.005, 0.003, 0.005), (0, -0.002, 0), BRASS, 12)

@@ -7,7 +7,7 @@ back wall. The mirror is an episode's own, at `MIRROR_AT`.
 from kit import *
 
 SIZE = (5.0, 4.8, 2.9)
-EYE, TARGET, LENS = (0, -2.05, 1.7), (0, 2.4, 1.3), 26.5
+EYE, TARGET, LENS = (0, -2.2, 1.7), (0, 2.4, 1.2), 26.5
 BATH_AT, MIRROR_AT, CABINET_AT = (-0.72, -0.5, 0), (0.78, 0, 1.72), (1.72, 0, 1.32)
 SCONCE_AT = (0.16, 0, 1.92)
 TILED_TO = 1.3
@@ -87,10 +87,10 @@ def tap_head():
 def curtain_rail(curtain=None):
     """It stands 0.92 off the wall. The curtain is drawn back to the left."""
     pipe([(-0.9, 0, 0), (-0.9, -0.92, 0), (0.9, -0.92, 0), (0.9, 0, 0)], 0.012, BRASS)
-    for x in np.linspace(-0.83, -0.55, 6):
-        ring(0.03, 0.004, (x, -0.92, -0.018), BRASS, turn=80)
+    for y in np.linspace(-0.5, -0.12, 6):
+        ring(0.03, 0.004, (-0.9, y, -0.018), BRASS)
     if curtain:
-        drape(0.6, 1.84, curtain, -1, at=(-0.69, -0.92, -0.045), scale=(0.58, 1, 1))
+        drape(0.5, 1.84, curtain, at=(-0.9, -0.3, -0.045), turn=90, scale=(1, 1.5, 1))
 
 
 @prop

@@ -10,22 +10,22 @@ from rooms._bathroom import *
 GLASS_RADII = (0.4, 0.47)
 ICE = Material("#8fd4ff", 0.12, opacity=0.36, glow=0.55, shadow=False)
 FROST = Material("#f0faff", 0.6, opacity=0.8, shadow=False)
-MIST = Material("#c9dadb", 0.7, texture=textures.mottle(0.035), tile=0.6, glow=0.12)
-SMUDGES = """<g fill="none" stroke="#e8f4f4" stroke-opacity=".13" stroke-width="3.5" stroke-linecap="round">
-  <path d="M14 44q4-5 8-2M17 56l3 1M34 42l1 6M36 54l-3 3M46 45q3-4 7-2M49 57h3M64 43l2 4M65 53l-2 4"/></g>"""
+MIST = Material("#c9dadb", 0.7, texture=textures.mottle(0.035), tile=0.6)
+SMUDGES = """<g fill="none" stroke="#e8f4f4" stroke-opacity=".035" stroke-width="6" stroke-linecap="round">
+  <path d="M14 52l7-9M18 54l6-6M30 53l6-11M34 52l5-5M44 51l7-8M47 54l6-7M59 53l6-10M62 54l5-6"/></g>"""
 
 
 def build(room):
-    walls = shell(light=46)
+    walls = shell(light=70)
     with walls.back:
         fixed = fittings()
         mirror = oval_mirror(at=MIRROR_AT)
         sconce(30, at=SCONCE_AT)
         sconce(0, at=(2.28, 0, 1.92))
-        gown = dressing_gown(at=(-2.05, 0, 1.98))
+        gown = dressing_gown(at=(-2.14, 0, 1.98))
         brushes = toothbrushes(at=(1.26, 0, 0.98))
         towel_rail(fabric("#e0a884"), fabric("#efe8d4"), at=(1.85, 0, 1.02))
-        rug(1.2, 0.5, "#c98a6a", "#e8dcc0", "#f4ead5", at=(-0.7, -1.2, 0))
+        rug(1.2, 0.5, "#c98a6a", "#e8dcc0", "#f4ead5", at=(-0.7, -1.22, 0))
         cylinder(
             0.3, 0.002, (1.42, -0.62, 0), glaze("#5c8a8c").but(opacity=0.45), scale=(1.3, 1, 1)
         )
@@ -39,8 +39,8 @@ def build(room):
         sconce(0, at=(-0.5, 0, 1.9))
     with walls.left:
         painting(0.5, 0.38, seed=4, at=(1.75, 0, 1.85))
-    spotlight((0.9, -0.6, 2.7), (0.5, 2.2, 0.9), 120, cone=110, size=0.3)
-    softbox((0, -2.2, 1.6), (0, 2.4, 1), 14, "#ffe0bc", 2)
+    spotlight((0.9, -0.6, 2.7), (0.5, 2.2, 0.9), 62, cone=100, size=0.3)
+    softbox((0, -2.3, 1.6), (0, 2.4, 1), 8, "#ffe0bc", 2)
     lamp((-0.3, -1.5, 2.2), 14)  # so that the mirror has something to show
 
     tub, cabinet = fixed["bath"], fixed["cabinet"]
@@ -62,7 +62,7 @@ def build(room):
         for size in [(0.16, 0.05), (0.05, 0.16)]:
             plate(rectangle(*size), 0.003 + size[0] / 99, (-0.277, -0.032, 0.3), DEEP_GREEN)
 
-    room.film(exposure=1.05, fill=0.2)
+    room.film(exposure=1.15, fill=0.2)
     view = room.view("bathroom", EYE, TARGET, lens=LENS)
     for name, node in dict(gown=gown, bath=tub, mirror=mirror, cabinet=cabinet).items():
         view.hotspot(name, node)
@@ -72,8 +72,9 @@ def build(room):
     view.look("bath_frozen", slab, piece, touch=[tub, slab])
     view.look("bath_thawed", piece, touch=[tub, piece])
     view.look("mirror_misted", mirror["mist"], touch=mirror)
-    opened = view.look("cabinet_open", move(cabinet["right"], turn=112), touch=cabinet)
-    view.look("cabinet_case", case, touch=cabinet, over=opened)
+    swung = move(cabinet["right"], turn=112)
+    view.look("cabinet_open", swung, touch=cabinet)
+    view.look("cabinet_case", swung, case, touch=cabinet)
 
     close = room.close_up(
         "zoom_mirror", mirror.point((0, -2.1, 0)), mirror.point((0, 0, 0)), exposure=0.95

@@ -8,8 +8,8 @@ SIZE = (3.5, 4.4, 2.85)
 LEVELS = (0.86, 1.24, 1.66, 2.06)
 BOARDS = wood("#9a6c3e", 0.5)
 PRESERVES = [
-    glaze(colour).but(glow=0.1)
-    for colour in ("#d08a1e", "#b8601a", "#e0a838", "#9a3c1a", "#8c8a2c")
+    glaze(colour)
+    for colour in ("#f0a028", "#e07c20", "#f4bc48", "#c85420", "#e89424")
 ]
 DUSTY_JAM, DUSTY_LID = paint("#6e4a48", 0.8), paint("#8a806c", 0.8)
 SACKING, STONEWARE = fabric("#b59a6c", 0.5), glaze("#5a3420")
@@ -19,28 +19,29 @@ RICE = Material("#f2ecda", 0.8, texture=textures.mottle(0.05), tile=0.05, bump=0
 def build(room):
     store = pantry()
     chest = store["rice_bin"]
-    pendant_lamp(0.5, 62, None, at=(-0.42, 0.95, SIZE[2]), name="bulb")
+    pendant_lamp(0.55, 62, None, at=(-0.42, 0.95, SIZE[2]), name="bulb")
     with group("lights"):
-        softbox((0.2, -1.9, 1.7), (0, 2, 0.8), 16, WARM, 1.2)
+        softbox((0.2, -2.1, 1.7), (0, 2, 0.8), 16, WARM, 1.2)
         spotlight((0.9, 2.05, 2.45), (0.2, 0.6, 0), 110, MOON, cone=62, size=0.15)
     with store["jam_shelf"]:
         jam = jam_jar(at=(0, -0.2, 0), scale=2.3, hidden=True)
     with chest:
         piece = tile(0, at=(0.02, -0.25, 0.68), turn=(-20, 14, 8), scale=2.2, hidden=True)
 
-    room.film(exposure=1.3, fill=0.2)
-    view = room.view("pantry", (0, -1.75, 1.55), (0, 2.2, 1.22), lens=24.5)
+    room.film(exposure=1.45, fill=0.2)
+    view = room.view("pantry", (0, -1.95, 1.55), (0, 2.2, 1.17), lens=24)
     for name in ("jam_shelf", "rice_bin", "stool", "basket"):
         view.hotspot(name, store[name])
     view.look("jam_jar", jam, touch=store["jam_shelf"])
-    opened = view.look("rice_open", move(chest["lid"], turn=(-84, 0, 0)), touch=chest)
-    view.look("rice_tile", piece, touch=chest, over=opened)
+    lifted = move(chest["lid"], turn=(-84, 0, 0))
+    view.look("rice_open", lifted, touch=chest)
+    view.look("rice_tile", lifted, piece, touch=chest)
 
 
 @prop
 def pantry():
     """Without its bulb. The parts are named for what can be touched."""
-    whitewash = brick(("#c9b48e", "#bfa880", "#d2bf9c"), "#8a7858")
+    whitewash = brick(("#8e8c7c", "#848474", "#98927e"), "#5a5648")
     flags = masonry(("#6e5a48", "#7c6650", "#5f5044"), 0.45, 1)
     walls = Interior(SIZE, whitewash, flags, trim=None, back=[(0.9, 0.7, 2.1, 2.62)])
     for y in (0.4, 1.3, 2.12):
@@ -52,12 +53,12 @@ def pantry():
         ):
             stocked_shelf(width, index, at=(x, 0, z))
         jam_shelf(name="jam_shelf", at=(0, 0, 1.12))
-        rice_bin(name="rice_bin", at=(-0.86, -0.1, 0))
+        rice_bin(name="rice_bin", at=(-0.98, -0.27, 0))
         with group("stool", at=(0.42, -0.52, 0)):
             kangs_seat()
         with group("basket", at=(1.05, -0.5, 0)):
             sorted_screws()
-        crock(0.62, at=(-0.12, -0.24, 0))
+        crock(0.62, at=(-0.2, -0.24, 0))
         sack(at=(0.72, -0.17, 0), scale=0.85)
     for side, along in ((-1, walls.left), (1, walls.right)):
         with along, group(at=(-side * 1.1, 0, 0)):
@@ -132,7 +133,7 @@ def rice_bin():
 
 def kangs_seat():
     stool(0.5, OAK, scale=(1.15, 1.15, 1))
-    cloth(0.3, 0.34, 0.24, fabric("#7c3560"), at=(0.02, 0, 0.503), turn=24)
+    cloth(0.36, 0.36, 0.2, fabric("#6c4058"), at=(0, 0, 0.503), turn=24)
     with group(at=(0, -0.05, 0.515), turn=-12):
         for x, colour in zip(spread(7, 0.24), ["#e8eef0", "#7cc0d8"] * 4):
             box((0.032, 0.06, 0.04), (x, 0, 0), glaze(colour), 0.006)
