@@ -17,6 +17,7 @@ class Set_CDnumber : public Component {
     READOUT(_color);
     READOUT(_num);
     READOUT(succesnum);
+    READOUT(is_readable);
   }
 
   void check(Problems& problems) const override {
@@ -36,6 +37,7 @@ class Set_CDnumber : public Component {
   vec2 _angle{0};  ///< How far each axis is off, from 0 to 1.
   float _num = 0;  ///< The two together.
   std::string succesnum;
+  bool is_readable = false;
 
  private:
   static constexpr int kDiscRead = 30;  // The achievement.
@@ -58,7 +60,8 @@ class Set_CDnumber : public Component {
     _num = _angle.x < 1 && _angle.y < 1 ? _angle.x * _angle.y : 1;
     _color = {1, 1, 1, 0.05F - 0.5F * _num};
     for (const Ref<Text3D>& digit : color) digit->material.set_color("_Color", _color);
-    if (_num < kReadableWithin) AchivementCtrl::instance->Check_Achivement(kDiscRead);
+    is_readable = _num < kReadableWithin;
+    if (is_readable) AchivementCtrl::instance->Check_Achivement(kDiscRead);
   }
 
   float Calculation_number(float degrees_off) const {
