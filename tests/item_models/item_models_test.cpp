@@ -347,7 +347,7 @@ TEST_F(PhoneTest, ItsButtonsMatchItsPictureAfterAHastyTapOrAnInterruption) {
 }
 
 TEST_F(PhoneTest, ShowsThePlayersLanguageAndTheTimeOfDay) {
-  device.locale = device::Locale::parse("de_DE");
+  device.locale = device::Locale::named("de_DE");
   device.clock = engine::DateTime::from_local({.year = 2030, .hour = 9, .minute = 5}, 0);
   hold({kPhone});
   EXPECT_EQ(screen(), "Image/Phone/lock_de");
