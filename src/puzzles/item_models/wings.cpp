@@ -100,7 +100,7 @@ class Button_Rotation : public ItemPuzzle_Data {
   }
 
   Routine Rotition_Wing() {
-    Random& random = service<Random>();
+    Random& random = chance();
     const bool is_sure = button_count >= Max_Random_Spin;
     _index = is_sure ? solving_index() : random.integer(0, std::ssize(rotition_data));
     is_in_the_air_ = true;
