@@ -347,13 +347,13 @@ TEST_F(PhoneTest, ItsButtonsMatchItsPictureAfterAHastyTapOrAnInterruption) {
 }
 
 TEST_F(PhoneTest, ShowsThePlayersLanguageAndTheTimeOfDay) {
-  device.locale = device::Locale::named("de_DE");
+  device.locale = device::Locale::named("ja_JP");
   device.clock = engine::DateTime::from_local({.year = 2030, .hour = 9, .minute = 5}, 0);
   hold({kPhone});
-  EXPECT_EQ(screen(), "Image/Phone/lock_de");
+  EXPECT_EQ(screen(), "Image/Phone/lock_jap");
   EXPECT_EQ(at<engine::Text3D>("phone_clock").text, "9:05");
   play(part("phone"));
-  EXPECT_EQ(screen(), "Image/Phone/message_de");
+  EXPECT_EQ(screen(), "Image/Phone/message_jap");
 }
 
 TEST_F(ItemModelTest, ThePlaythroughsOpenTheTinAndTheLampBox) {
