@@ -8,8 +8,8 @@ from kit import *
 
 SIZE = (5.0, 4.8, 2.9)
 EYE, TARGET, LENS = (0, -2.2, 1.7), (0, 2.4, 1.2), 26.5
-BATH_AT, MIRROR_AT, CABINET_AT = (-0.72, -0.5, 0), (0.78, 0, 1.72), (1.72, 0, 1.32)
-SCONCE_AT = (0.16, 0, 1.92)
+BATH_AT, MIRROR_AT, CABINET_AT = (-0.72, -0.5, 0), (0.78, 0, 1.89), (1.72, 0, 1.4)
+SCONCE_AT = (0.1, 0, 1.92)
 TILED_TO = 1.3
 SEA_GREEN = tiles("#4fa08c", "#48968a", "#5aab94", size=0.16, joint="#c8d4c4")
 DEEP_GREEN, ENAMEL, WHITE_PAINT = glaze("#1d5a52"), glaze("#f0ede2"), paint("#dfe0d2")

@@ -20,8 +20,8 @@ def build(room):
     with walls.back:
         fixed = fittings()
         mirror = oval_mirror(at=MIRROR_AT)
-        sconce(30, at=SCONCE_AT)
-        sconce(0, at=(2.28, 0, 1.92))
+        sconce(19, at=SCONCE_AT)
+        painting(0.36, 0.26, seed=2, border=0.04, at=(1.72, 0, 2.42))
         gown = dressing_gown(at=(-2.14, 0, 1.98))
         brushes = toothbrushes(at=(1.26, 0, 0.98))
         towel_rail(fabric("#e0a884"), fabric("#efe8d4"), at=(1.85, 0, 1.02))
@@ -39,9 +39,9 @@ def build(room):
         sconce(0, at=(-0.5, 0, 1.9))
     with walls.left:
         painting(0.5, 0.38, seed=4, at=(1.75, 0, 1.85))
-    spotlight((0.9, -0.6, 2.7), (0.5, 2.2, 0.9), 62, cone=100, size=0.3)
-    softbox((0, -2.3, 1.6), (0, 2.4, 1), 8, "#ffe0bc", 2)
-    lamp((-0.3, -1.5, 2.2), 14)  # so that the mirror has something to show
+    softbox((0.2, -0.3, 2.7), (0, 2.2, 0.9), 24, WARM, 0.6, shine=False)
+    softbox((0, -2.3, 1.6), (0, 2.4, 1), 8, "#ffe0bc", 2, shine=False)
+    lamp((-0.8, -1.8, 2), 12)  # so that the mirror has something to show
 
     tub, cabinet = fixed["bath"], fixed["cabinet"]
     with tub, group(at=(0.02, 0, 0.66)):
@@ -53,7 +53,7 @@ def build(room):
         piece = tile(3, at=(0, -0.06, 0.135), turn=(-14, 0, 0), scale=2.3, hidden=True)
         slab = ice_slab(at=(0, -0.03, 0.028), hidden=True)
     with gown:
-        phone = dead_phone(at=(0.13, -0.166, -0.6), turn=(0, -10, 8), scale=1.55, hidden=True)
+        phone = dead_phone(at=(0.125, -0.172, -0.55), turn=(0, -8, 8), scale=1.7, hidden=True)
     with cabinet:
         for index, x in enumerate(spread(5, 0.46)):
             jar(0.11 + 0.02 * (index % 2), glaze("#c8741e"), ENAMEL, at=(x, -0.08, 0.4))
@@ -118,12 +118,12 @@ def ice_slab():
 
 @prop
 def dressing_gown():
-    wool = wallpaper("#8c3a34", "#b8695a", "stripes", 0.07).but(roughness=0.95)
+    wool = wallpaper("#e8b070", "#f4dcb0", "stripes", 0.07).but(roughness=0.95)
     knob(0.022, at=(0, 0, 0.02))
     coat(wool, 1.25)
-    box((0.17, 0.03, 0.17), (0.13, -0.18, -0.79), fabric("#6e2a28"), 0.012, turn=8)
+    box((0.18, 0.036, 0.17), (0.13, -0.18, -0.78), fabric("#b8543c"), 0.012, turn=8)
     for x, length in [(-0.02, 0.42), (-0.06, 0.34)]:
-        rope([(-0.02, -0.17, -0.52), (x, -0.18, -0.52 - length)], 0.01, fabric("#e0c080"))
+        rope([(-0.02, -0.17, -0.52), (x, -0.18, -0.52 - length)], 0.01, fabric("#b8543c"))
 
 
 @prop
