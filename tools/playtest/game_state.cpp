@@ -86,8 +86,11 @@ bool is_item_being_presented() {
 // A batch also lasts for as long as one of its steps waits for the player.
 bool are_events_running() {
   const Ref<PlayCtrl> play = PlayCtrl::instance;
-  return play && play->state == PlayCtrl::STATE::State_DoEvent && !talk_panel() && !is_popup_up() &&
-         !shown<EndingUI>("EndingUI");
+  if (!play || talk_panel() || is_popup_up() || shown<EndingUI>("EndingUI")) return false;
+  // The rest of a list plays in the state that its solved board has left behind.
+  const bool is_after_board = play->state == PlayCtrl::STATE::State_Puzzle &&
+                              Manager_Puzzle::instance && Manager_Puzzle::instance->isPuzzleClear;
+  return play->state == PlayCtrl::STATE::State_DoEvent || is_after_board;
 }
 
 constexpr std::pair<bool (*)(), std::string_view> kActivities[] = {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
+#include "play/inventory/inventory.h"
 #include "playtest/aim.h"
 
 namespace playtest {
@@ -15,6 +16,14 @@ using Json = nlohmann::ordered_json;
 using Objects = std::vector<Object*>;
 
 constexpr double kTolerance = 1e-4;
+constexpr std::string_view kHeld = "held.";
+
+bool is_held(std::string_view model) {
+  const Ref<game::Inventory_Manager> inventory = game::Inventory_Manager::instance;
+  return inventory && std::ranges::any_of(inventory->dic_myItems.keys(), [&](int id) {
+           return inventory->dic_myItems.find(id)->modelName == model;
+         });
+}
 
 /// Removes and returns the text up to the separator, or all of it.
 std::string_view take_until(std::string_view& text, char separator) {
@@ -143,6 +152,7 @@ Component* find_shown(std::string_view type) {
 
 std::string read_field(std::string_view address) {
   if (address == "scene") return json_string(stage().scene_name());
+  if (address.starts_with(kHeld)) return Codec<bool>::print(is_held(address.substr(kHeld.size())));
 
   const bool has_path = address.find(':') != address.npos;
   const std::string_view path = has_path ? take_until(address, ':') : "";
