@@ -100,8 +100,11 @@ std::string Variables::expand(const std::string& word) const {
 }
 
 std::vector<std::string> Variables::expand_each(const std::string& word) const {
+  const auto is_code = [&](const Mention& mention) {
+    return !mention.index && get(mention.name).find('/') == std::string::npos;
+  };
   std::optional<Mention> whole = next_mention(word, 0);
-  while (whole && whole->index) whole = next_mention(word, whole->end);
+  while (whole && !is_code(*whole)) whole = next_mention(word, whole->end);
   if (!whole) return {expand(word)};
 
   std::vector<std::string> words;

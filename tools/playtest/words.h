@@ -25,7 +25,7 @@ class Variables {
 
   /// Replaces "$name" by the value, and "$name[2]" by its third character.
   std::string expand(const std::string& word) const;
-  /// The same, but once for each character of the first "$name" that has no index.
+  /// The same, but once for each character of the first "$name" that has no index and is no path.
   std::vector<std::string> expand_each(const std::string& word) const;
 
  private:
