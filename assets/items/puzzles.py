@@ -31,7 +31,9 @@ def _safe_door(width, height, enamel):
         BRASS,
         -0.008,
     )
-    box((0.166, 0.07, 0.084), (-0.024, 0.035, level - 0.042), IRON)
+    box((0.166, 0.07, 0.084), (-0.024, 0.035, level - 0.042), enamel.shaded(0.7))
+    for x, z, reach in [(-0.07, 0, 0.03), (-0.024, 0.012, 0.02), (0.018, -0.006, 0.028)]:
+        gear(reach, 14, STEEL, at=(x, 0.07, z), turn=180)
     for index, x in enumerate(places):
         bezel = rectangle(0.035, 0.034, radius=0.003)
         plate(bezel, 0.003, (x, -0.008, level), BRASS, [rectangle(0.029, 0.028)])
@@ -169,7 +171,7 @@ def _touch_area(name, spot, size):
     sheet((size / 1000,) * 2, _on_display(spot), INK, name=name, hidden=True)
 
 
-@item(size=0.39, tilt=(0, 14, 0))
+@item(size=0.37, tilt=(0, 14, 0))
 def phone():
     phone_shell()
     sheet((0.066, 0.024), (0, PHONE[1] / 2 + 0.001, 0.034), INK, name="phone_shapes", hidden=True)
@@ -207,7 +209,7 @@ def phone():
         _touch_area("phone_back", layout.BACK, layout.BACK_SIZE)
 
 
-@item(size=0.37, seen_from=(-22, 14))
+@item(size=0.35, seen_from=(-22, 14))
 def silver_disc():
     """The digits appear on its dark side, in the four frames above the hole."""
     bird = "L".join(f"{40 * x:.1f} {-40 * z:.1f}" for x, z in WREN)
