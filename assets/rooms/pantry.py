@@ -7,10 +7,7 @@ from kit import *
 SIZE = (3.5, 4.4, 2.85)
 LEVELS = (0.86, 1.24, 1.66, 2.06)
 BOARDS = wood("#9a6c3e", 0.5)
-PRESERVES = [
-    glaze(colour)
-    for colour in ("#f0a028", "#e07c20", "#f4bc48", "#c85420", "#e89424")
-]
+PRESERVES = [glaze(colour) for colour in ("#f0a028", "#e07c20", "#f4bc48", "#c85420", "#e89424")]
 DUSTY_JAM, DUSTY_LID = paint("#6e4a48", 0.8), paint("#8a806c", 0.8)
 SACKING, STONEWARE = fabric("#b59a6c", 0.5), glaze("#5a3420")
 RICE = Material("#f2ecda", 0.8, texture=textures.mottle(0.05), tile=0.05, bump=0.004)
