@@ -95,12 +95,13 @@ def _wheel(name, teeth, place, phase):
 
 @prop
 def fireplace():
-    """With its chimney breast; the mantelpiece is 1.26 high. Parts: `frames` and `grate`."""
+    """With its chimney breast; the mantelpiece is 1.26 high. Parts: `frames`, `grate`, `fireback`."""
     width, depth = BREAST
     mouth = arch(0.92, 0.88, 0.2)
     breast = [(width / 2, 0), (width / 2, SIZE[2]), (-width / 2, SIZE[2]), (-width / 2, 0)]
     plate([*breast, *mouth[::-1]], depth, (0, 0, 0), OXBLOOD)
-    box((1, 0.06, 0.9), (0, -0.04, 0), brick(("#4a2c20", "#38241c", "#563424", "#2c201c")), 0)
+    sooty = brick(("#4a2c20", "#38241c", "#563424", "#2c201c"))
+    box((1, 0.06, 0.9), (0, -0.04, 0), sooty, 0, name="fireback")
     with group(at=(0, -depth, 0)):
         frame([(width / 2 + 0.04, 3.04), (-width / 2 - 0.04, 3.04)], 0.16, WALNUT, 0.12, False)
         inner = arch(0.9, 0.87, 0.2)
