@@ -61,6 +61,11 @@ def _shades():
     yield Picture("vignette", 256, 256, radial("shade", rim, r=0.75) + square)
     beam = [(0, WHITE, 0), (0.6, WHITE, 0.2), (0.86, WHITE, 0.6), (0.9, WHITE), (1, WHITE, 0)]
     yield Picture("sweep_beam", 256, 16, linear("shade", beam, end=(1, 0)) + square)
+    tube = shape(plate(800, 600, 0, 86, False), "#3c8cd8", opacity=0.42)
+    rows = "".join(f"M0 {y}H800" for y in range(3, 600, 8))
+    scan = tag("clipPath", shape(plate(800, 600, 0, 86, False), WHITE), id="tube")
+    scan += group(line(rows, INK, 3), clip_path="url(#tube)", opacity=0.3)
+    yield Picture("scan_lines", 800, 600, tube + scan)
 
 
 def _guides():
