@@ -2,18 +2,16 @@
 
 from kit import *
 from rooms._parlour import HALL_DOOR_X, dust_sheet, parlour_shell
-from rooms._staging import dim
 
 
 def build(room):
-    shell = parlour_shell(beyond=0.05, moon=None, window_light=0)
-    dim(shell, 0.3)
+    shell = parlour_shell(beyond=0.02, moon=None, window_light=0)
     with shell.back:
         for z in np.arange(1.1, 2.65, 0.07):
             box((1.36, 0.02, 0.064), (0, -0.07, z), STEEL)
         with group(at=(HALL_DOOR_X, 0, 0)):
-            sheet((4, 3.4), (0, 1.3, 1.4), glowing("#d0e4ff", 1.7))
-            floorboards(3, 1.2, LINEN.but(glow=0.8), at=(0, 0.8, 0))
+            sheet((4, 3.4), (0, 1.3, 1.4), glowing("#a8ccff", 1.1))
+            floorboards(3, 1.2, paint("#a8c4ec").but(glow=0.6), at=(0, 0.8, 0))
             softbox((-0.1, 0.6, 1.4), (0.7, -3, 0), 130, "#c4dcff", 0.8)
         with group(at=(-1.05, -1.2, 0), turn=30):
             dust_sheet(0.75, 0.7, 0.62)
@@ -22,7 +20,7 @@ def build(room):
         dust_sheet(0.5, 0.8, 0.85, 3, at=(-2.7, -1.6, 0))
         crate(at=(-0.2, -0.6, 0), turn=-8)
         crate((0.5, 0.4, 0.36), at=(-0.22, -0.6, 0.42), turn=12)
-    softbox((0, -1, 2), (-2, 3, 1), 14, MOON)
+    softbox((0, -1, 2), (-2, 3, 1), 11, "#6088ff")
     room.picture(
         "Cutscenes/sheeted_room",
         (-1.5, -0.9, 1.3),

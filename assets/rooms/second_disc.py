@@ -10,10 +10,11 @@ LENS, DISTANCE, RISE = 40, 2.03, 0.061
 
 
 def build(room):
-    shell = parlour()
-    dim(shell, 0.16)
+    with group() as place:
+        shell = parlour()
+    dim(place, 0.16)
     tv = shell.back["tv"]
-    tv["glow"].material = lit("#4c8cc0", 0.8)
+    tv["glow"].material = lit("#4c8cf0", 0.6)
     with tv["front"]:
         softbox((TUBE_X, -0.06, 0), (TUBE_X - 0.5, -2, -0.3), 20, "#9fd0ff", 0.5)
         softbox((0.3, -1.4, 0.5), (0, 0, 0), 3, MOON, 1, shine=False)
