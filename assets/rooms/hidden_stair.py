@@ -13,7 +13,7 @@ from rooms._screen_locks import (
     light_panel,
     mounted,
 )
-from rooms._toys import blocks, bunting, card, cuckoo_clock, rocking_horse, teddy
+from rooms._toys import NURSERY, blocks, bunting, card, cuckoo_clock, rocking_horse, teddy
 
 WIDTH, DEPTH, HEIGHT = 6.8, 5, 3.1
 STAIR_X, DOOR_X = -2.3, 2.2
