@@ -55,7 +55,10 @@ class CustomEvent_TileSafe : public TapScript {
     log_info("EquipArea");
     const int tile = Inventory_Manager::instance->selectItemId - kFirstTile;
     if (tile < 0 || tile >= std::ssize(places)) return;
-    if (use_selected_item(*particle_useItem)) places[tile]->show();
+    if (!use_selected_item(*particle_useItem)) return;
+    places[tile]->show();
+    // A place's own list is where a room saves the tile that has just been paid for.
+    if (const auto list = places[tile]->get<MyState>()) list->play_hand_events();
   }
 };
 
