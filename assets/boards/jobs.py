@@ -4,7 +4,7 @@ from functools import partial
 
 from workshop import RESOURCES, Job, vector
 
-from . import finger_digits, glyphs, lights
+from . import finger_digits, glyphs, lights, screen_pieces
 
 
 def _bake(targets):
@@ -13,7 +13,7 @@ def _bake(targets):
 
 
 def jobs():
-    for module in (finger_digits, glyphs, lights):
+    for module in (finger_digits, glyphs, lights, screen_pieces):
         name, pictures = module.__name__.split(".")[-1], module.pictures()
         targets = {RESOURCES / "Image" / "Boards" / f"{key}.webp": svg for key, svg in pictures}
         yield Job(f"boards/{name}", list(targets.values()), list(targets), partial(_bake, targets))

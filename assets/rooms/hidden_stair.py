@@ -61,7 +61,7 @@ def build(room):
         spike = nail(at=(-1.56, -0.23, 1.62), turn=(0, 22, 200), scale=(2.6, 4, 4), hidden=True)
         dropped = torch(at=(-1.15, -0.9, 0.08), turn=(0, 5, -8), scale=2.8, hidden=True)
     with stair:
-        ring_ = washer(at=(0.12, 0.375, 0.627), turn=(-18, 0, 15), scale=3.2, hidden=True)
+        ring_ = washer(at=(0.1, 0.41, 0.638), turn=(-38, 0, 8), scale=(4.3, 8, 4.3), hidden=True)
     with shelves:
         tin = toffee_tin(at=(0.2, -0.2, 0.89), turn=(0, 0, 10), scale=2.2, hidden=True)
     pendant_lamp(0.6, 72, None, at=(-0.3, 1.1, HEIGHT))

@@ -16,6 +16,7 @@
 #include "playtest/lookup.h"
 #include "puzzles/item_models/item_puzzle.h"
 #include "puzzles/puzzle_manager.h"
+#include "puzzles/screens/puzzle_screen.h"
 #include "story/dialogue/dialogue_box.h"
 #include "story/screen/ending_screen.h"
 #include "story/screen/fade.h"
@@ -53,6 +54,12 @@ bool is_ending_appearing() {
 }
 
 bool is_board_answering() { return Manager_Puzzle::instance && Manager_Puzzle::instance->isWait; }
+
+bool is_screen_answering() {
+  const Ref<Manager_Puzzle_EP2> screens = Manager_Puzzle_EP2::instance;
+  return screens && screens->obj_block->is_active() &&
+         PlayCtrl::instance->state != PlayCtrl::STATE::State_Pause;
+}
 
 bool is_spotlight_moving() { return TutorialCtrl::instance && TutorialCtrl::instance->isPlay; }
 
@@ -98,6 +105,7 @@ constexpr std::pair<bool (*)(), std::string_view> kActivities[] = {
     {is_screen_fading, "the screen is fading"},
     {are_events_running, "events are running"},
     {is_board_answering, "a board is answering"},
+    {is_screen_answering, "a puzzle screen is answering"},
     {is_spotlight_moving, "the tutorial's spotlight is moving"},
     {is_item_moving, "a part of the item is moving"},
     {is_item_puzzle_answering, "the item's puzzle is answering"},
