@@ -59,7 +59,7 @@ def view_of(room, name, side, given):
 
 def facing(room, name, node, distance, given, **options):
     eye = node.point((0, -distance, 0))
-    return room.close_up(name, eye, node.point((0, 0, 0)), given=given, **options)
+    return room.close_up(name, eye, node.point((0, 0, 0)), given=given, samples=6, **options)
 
 
 def clock_shots(room, side, lights):
