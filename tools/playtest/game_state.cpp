@@ -7,12 +7,14 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
+#include "frontend/popup.h"
 #include "play/events/play_ctrl.h"
 #include "play/inventory/get_item_window.h"
 #include "play/inventory/inventory.h"
 #include "play/inventory/slot.h"
 #include "play/item_view/strip.h"
 #include "play/rooms/scroll_ctrl.h"
+#include "playtest/census.h"
 #include "playtest/lookup.h"
 #include "puzzles/item_models/item_puzzle.h"
 #include "puzzles/puzzle_manager.h"
@@ -27,16 +29,10 @@ namespace {
 
 using namespace game;
 
-/// The first one on a shown object, or null. Unlike a manager's own look-up, this logs nothing.
-template <class T>
-const T* shown(std::string_view type) {
-  return static_cast<const T*>(find_shown(type));
-}
-
 bool is_room(Layer layer) { return layer == find_layer("Play Background"); }
 
 bool is_popup_up() {
-  return find_shown("PopupWindow") && read_field("PopupWindow.isShow") == "true";
+  return shown<PopupWindow>([](const PopupWindow& popup) { return popup.isShow; });
 }
 
 bool is_scene_changing() {
@@ -49,7 +45,7 @@ bool is_screen_fading() { return FadeCtrl::instance && FadeCtrl::instance->isFad
 bool is_title_playing() { return find_shown("TitleCtrl") && reachable_controls().empty(); }
 
 bool is_ending_appearing() {
-  const auto* ending = shown<EndingUI>("EndingUI");
+  const auto* ending = shown<EndingUI>();
   return ending && ending->anim_ending->will_finish();
 }
 
@@ -64,19 +60,13 @@ bool is_screen_answering() {
 bool is_spotlight_moving() { return TutorialCtrl::instance && TutorialCtrl::instance->isPlay; }
 
 bool is_item_moving() {
-  const auto moves_a_part = [](const Ref<ClipPlayer>& player) {
-    return player->object().layer == find_layer("Item") && player->will_finish();
-  };
-  return std::ranges::any_of(stage().roots(), [&](const std::unique_ptr<Object>& root) {
-    return std::ranges::any_of(root->find_all_below<ClipPlayer>(), moves_a_part);
+  return shown<ClipPlayer>([](const ClipPlayer& player) {
+    return player.will_finish() && player.object().layer == find_layer("Item");
   });
 }
 
 bool is_item_puzzle_answering() {
-  return std::ranges::any_of(stage().roots(), [](const std::unique_ptr<Object>& root) {
-    return std::ranges::any_of(root->find_all_below<ItemPuzzle_Data>(),
-                               [](const Ref<ItemPuzzle_Data>& each) { return each->is_busy(); });
-  });
+  return shown<ItemPuzzle_Data>([](const ItemPuzzle_Data& puzzle) { return puzzle.is_busy(); });
 }
 
 bool is_item_view_closing() {
@@ -93,7 +83,7 @@ bool is_item_being_presented() {
 // A batch also lasts for as long as one of its steps waits for the player.
 bool are_events_running() {
   const Ref<PlayCtrl> play = PlayCtrl::instance;
-  if (!play || talk_panel() || is_popup_up() || shown<EndingUI>("EndingUI")) return false;
+  if (!play || talk_panel() || is_popup_up() || shown<EndingUI>()) return false;
   // The rest of a list plays in the state that its solved board has left behind.
   const bool is_after_board = play->state == PlayCtrl::STATE::State_Puzzle &&
                               Manager_Puzzle::instance && Manager_Puzzle::instance->isPuzzleClear;
@@ -125,7 +115,7 @@ std::optional<std::string_view> why_busy() {
 }
 
 Ref<Object> talk_panel() {
-  const auto* dialogue = shown<Dialogue_Manager>("Dialogue_Manager");
+  const auto* dialogue = shown<Dialogue_Manager>();
   return dialogue && dialogue->isTalk ? dialogue->dialogue_ui : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "play/inventory/inventory.h"
 #include "playtest/aim.h"
+#include "playtest/census.h"
 
 namespace playtest {
 namespace {
@@ -36,12 +37,13 @@ std::string_view take_until(std::string_view& text, char separator) {
 Objects step_from(Object* from, std::string_view step) {
   if (step == ".") return {from};
   if (step == "..") return from && from->parent() ? Objects{from->parent().get()} : Objects{};
-  if (step.starts_with('~')) {
-    return find_nearest(stage().roots(), from, [&](const Object& object) {
-      return object.name == step.substr(1) && (!from || object.is_within(*from));
-    });
-  }
   Objects found;
+  if (step.starts_with('~')) {
+    for (const Ref<Object>& object : objects_named(step.substr(1))) {
+      if (object && (!from || object->is_within(*from))) found.push_back(object.get());
+    }
+    return found;
+  }
   for (const auto& child : from ? from->children() : stage().roots()) {
     if (child->name == step) found.push_back(child.get());
   }
@@ -67,21 +69,18 @@ Object& the_one_meant(Objects candidates, std::string_view what) {
                             candidates[1]->path()));
 }
 
-Component* find_shown_below(Roots objects, const ComponentKind& kind) {
-  for (const auto& object : objects) {
-    if (!object->is_shown()) continue;
-    for (const auto& component : object->components()) {
-      if (kind.is_instance(*component)) return component.get();
-    }
-    if (Component* found = find_shown_below(object->children(), kind)) return found;
-  }
-  return nullptr;
+std::span<const Ref<Component>> components_named(std::string_view type) {
+  const ComponentKind* kind = find_component_kind(type);
+  if (!kind) return {};
+  return components_that(kind->is_instance);
 }
 
 Object& owner_of(std::string_view type) {
-  const Objects owners = find_nearest(stage().roots(), nullptr, [&](const Object& object) {
-    return component_named(object, type) != nullptr;
-  });
+  Objects owners;
+  for (const Ref<Component>& component : components_named(type)) {
+    if (component) owners.push_back(&component->object());
+  }
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
   if (owners.empty()) throw Failure(fmt::format("nothing in the scene has a {}", type));
   return the_one_meant(owners, type);
 }
@@ -146,8 +145,10 @@ Object& find_object(std::string_view path) {
 }
 
 Component* find_shown(std::string_view type) {
-  const ComponentKind* kind = find_component_kind(type);
-  return kind ? find_shown_below(stage().roots(), *kind) : nullptr;
+  for (const Ref<Component>& component : components_named(type)) {
+    if (component && component->object().is_shown()) return component.get();
+  }
+  return nullptr;
 }
 
 std::string read_field(std::string_view address) {

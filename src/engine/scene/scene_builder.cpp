@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t built = 0;
+
 vec2 read_point(const Node& node, const ReadContext& context) {
   static constexpr std::array<std::string_view, 9> kNames{"bottom_left", "bottom", "bottom_right",
                                                           "left",        "center", "right",
@@ -43,6 +45,7 @@ class SceneBuilder {
 
   std::unique_ptr<Object> make_object(const std::shared_ptr<const Node>& source, Object* parent) {
     auto object = std::make_unique<Object>("", parent);
+    ++built;
     object->source_ = source;
     if (parent) object->layer = parent->layer;
     for (const Entry& entry : source->entries()) {
@@ -144,5 +147,7 @@ Object& build_copy(const Object& original, Object& parent, Roots roots, const Re
   builder.read_fields(roots);
   return copy;
 }
+
+std::uint64_t objects_built() { return built; }
 
 }  // namespace engine

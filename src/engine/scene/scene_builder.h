@@ -20,4 +20,7 @@ std::vector<std::unique_ptr<Object>> build_scene(Node objects, const Resources& 
 Object& build_copy(const Object& original, Object& parent, Roots roots, const Resources& resources,
                    Problems& problems);
 
+/// By both, since the program began: while it stays the same, no object has appeared.
+std::uint64_t objects_built();
+
 }  // namespace engine
