@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "device/temporary_folder.h"
 #include "engine/core/log.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
-#include "support/temporary_folder.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void step_with_inactive_objects(benchmark::State& state) {
     scene += fmt::format("- {{prefab: Object, position: [{}, 0], active: {}}}\n", i * 100,
                          i < kActiveObjects);
   }
-  const TemporaryFolder files;
+  const device::TemporaryFolder folder;
+  DataFolder files(folder.path());
   files.write("Scenes/Object.yaml", kObject);
   files.write("Scenes/Crowd.yaml", scene);
 

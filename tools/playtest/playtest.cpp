@@ -75,7 +75,7 @@ void Playtest::step(int frames) {
   require_running();
   for (int i = 0; i < frames && is_running(); ++i) {
     device.clock = device.clock.plus_seconds(1.0 / kFramesPerSecond);
-    stage().step();
+    take_step(stage());
     if (stage().wants_to_quit()) quit();
   }
 }

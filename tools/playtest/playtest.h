@@ -30,6 +30,8 @@ class Playtest {
   // is left empty is a temporary one, or the shipped resources.
   app::Options options;
   VirtualDevice device;
+  /// The benchmark puts its own here, which also draws and keeps time.
+  std::function<void(engine::Stage&)> take_step = &engine::Stage::step;
 
   // The application.
 

@@ -89,7 +89,8 @@ void Renderer::foresee(Object& object) {
 
 Renderer::Statistics Renderer::statistics() const {
   return {backend_->compositor.draw_calls(), backend_->compositor.screens_filled(),
-          backend_->textures.awaited(), backend_->textures.bytes()};
+          backend_->textures.awaited(), backend_->textures.bytes(),
+          backend_->textures.is_working_ahead()};
 }
 
 }  // namespace engine

@@ -145,4 +145,8 @@ std::size_t Textures::bytes() const {
   return sum;
 }
 
+bool Textures::is_working_ahead() const {
+  return std::ranges::any_of(entries_, [](const auto& any) { return any.second.decoding.valid(); });
+}
+
 }  // namespace engine::gl

@@ -39,6 +39,7 @@ class Textures {
   void end_frame();
 
   std::size_t bytes() const;
+  bool is_working_ahead() const;
   /// How many pictures of the last frame were not ready ahead of need.
   int awaited() const { return awaited_before_; }
 
