@@ -31,7 +31,9 @@ def build(room):
     view.hotspot("armchair", chair_, order=7)
     view.hotspot("tv", tv["front"], order=7)
     view.look("tin", tin, touch=chair_)
-    view.look("kitchen_door_open", move(kitchen["leaf"], turn=-78), touch=kitchen, order=5)
+    with kitchen:
+        beyond = kitchen_wall(at=(0.05, 0.89, 0), hidden=True)
+    view.look("kitchen_door_open", move(kitchen["leaf"], turn=-62), beyond, touch=kitchen, order=5)
     view.look("telephone_open", move(phone["tray"], by=(0, -0.22, 0), turn=(12, 0, 0)), touch=phone)
     for name in ("power_key", "eject_key", "glow"):
         view.look(f"tv_{name}", tv[name], touch=())
@@ -106,6 +108,17 @@ def parlour():
     spotlight((0.5, -1.2, 2.8), (-0.3, 2.4, 1), 230, cone=112, size=0.3)
     moonlight((-0.2, -0.75, -0.62), 3)
     return shell
+
+
+@prop
+def kitchen_wall():
+    """Seen through the open door. It also hides the window's painted sky, which reaches that far."""
+    box((1.24, 0.01, 2.6), (0, 0, 0), tiles("#e6d4a8", size=0.16).but(glow=0.4), 0)
+    box((1.24, 0.03, 0.16), (0, -0.01, 0), WALNUT.but(glow=0.2))
+    box((0.7, 0.03, 0.04), (-0.25, -0.01, 1.85), WALNUT.but(glow=0.2))
+    for x, radius in ((-0.2, 0.1), (0.04, 0.12)):
+        box((0.025, 0.012, 0.2), (x, -0.03, 1.66), IRON)
+        bowl(radius, 0.04, COPPER.but(glow=0.3), at=(x, -0.05, 1.67 - radius), turn=FLAT)
 
 
 @prop
