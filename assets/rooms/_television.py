@@ -1,7 +1,8 @@
 """Ha's television, and the pictures on its two discs."""
 
 from items._makings import flake_art
-from items.parlour import disc_body, eject_button, gold_disc, power_button
+from items.parlour import eject_button, gold_disc, power_button
+from items.puzzles import silver_disc
 from kit import *
 from portraits.cast import ha
 from rooms._board_parts import bezel, cap, recess, spot
@@ -160,6 +161,6 @@ def _controls():
             plate(rectangle(0.21, 0.22), 0.004, (0, 0, 0), paint("#3a3e44"))
             plate(circle(0.096), 0.001, spot(0, 0, 0.004), paint("#15171a"), [circle(0.02)])
             ring(0.097, 0.002, spot(0, 0, 0.005), STEEL)
-            disc_body("#d8dce2", at=spot(0, 0, 0.007), scale=1.55, name="silver", hidden=True)
+            silver_disc(at=spot(0, 0, 0.007), scale=1.55, name="silver", hidden=True)
             gold_disc(at=spot(0, 0, 0.007), scale=1.55, name="gold", hidden=True)
     wren_relief(0.06, at=spot(0, -0.235))
