@@ -32,7 +32,7 @@ def build(room):
         view.hotspot(name, back[name], order=2)
     view.hotspot("flames", back["flames"])
     drawn = move(door_["bolt"], by=(-0.5, 0, 0))
-    view.look("gear_door_open", drawn, move(door_["leaf"], turn=68), touch=door_, order=5)
+    view.look("gear_door_open", drawn, move(door_["leaf"], turn=92), touch=door_, order=5)
     view.look("frames_open", hide(frames["cover"]), touch=frames)
     view.look("shape_box_open", move(casket["lid"], turn=(-62, 0, 0)), touch=casket)
     for name in ("big", "small"):
