@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
+#include "foundation/children.h"
 #include "play/rooms/room_state.h"
 
 namespace game {
@@ -20,10 +21,7 @@ void ObjectData::SetMyState(int activeNum) {
 }
 
 std::vector<Ref<Object>> ObjectData::looks() const {
-  if (!m_myStates.empty()) return m_myStates;
-  std::vector<Ref<Object>> children;
-  for (const auto& child : object().children()) children.push_back(child.get());
-  return children;
+  return m_myStates.empty() ? children_of(object()) : m_myStates;
 }
 
 void ObjectData::describe(Fields& fields) {

@@ -98,10 +98,7 @@ class Test_PlayInfo : public Component {
 /// Marks the place where a text ends.
 class TestPosition : public DebugPanel {
  public:
-  void PrintPos() {
-    constexpr float kMarkerDepth = -30;
-    if (place_after_text(*myImage, *myText, "  ")) myImage->position.z = kMarkerDepth;
-  }
+  void PrintPos() { place_after_text(*myImage, *myText, "  "); }
 
   void describe(Fields& fields) override {
     DebugPanel::describe(fields);

@@ -119,10 +119,4 @@ std::optional<std::size_t> digit_below(std::string_view token, std::size_t limit
   return token.size() == 1 ? digit_below(token.front(), limit) : std::nullopt;
 }
 
-std::vector<Ref<Object>> children_of(const Object& parent) {
-  std::vector<Ref<Object>> children;
-  for (const auto& child : parent.children()) children.emplace_back(child.get());
-  return children;
-}
-
 }  // namespace game

@@ -86,6 +86,4 @@ std::optional<std::size_t> digit_below(char digit, std::size_t limit);
 /// The same for a text of one digit.
 std::optional<std::size_t> digit_below(std::string_view token, std::size_t limit);
 
-std::vector<Ref<Object>> children_of(const Object& parent);
-
 }  // namespace game

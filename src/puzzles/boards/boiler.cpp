@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/fields.h"
+#include "foundation/children.h"
 #include "puzzles/boards/board.h"
 
 namespace game {

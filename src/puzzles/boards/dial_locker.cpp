@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
+#include "foundation/children.h"
 #include "foundation/motion.h"
 #include "puzzles/boards/board.h"
 #include "puzzles/boards/lights.h"

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "foundation/children.h"
 #include "foundation/motion.h"
 #include "puzzles/boards/board.h"
 

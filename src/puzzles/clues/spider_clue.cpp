@@ -1,6 +1,7 @@
 // Groups of spiders, one group on each child, whose counts are the digits of the entrance code.
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
+#include "foundation/children.h"
 #include "puzzles/puzzle_manager.h"
 
 namespace game {
@@ -24,9 +25,7 @@ class Set_Speider : public Component {
   static constexpr int kGroups = 4;
   static constexpr int kGroupSize = 8;
 
-  void on_create() override {
-    for (const auto& group : object().children()) Speider.emplace_back(group.get());
-  }
+  void on_create() override { Speider = children_of(object()); }
 
   void on_start() override {
     if (!succesNum.empty()) return;

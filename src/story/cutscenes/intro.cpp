@@ -87,11 +87,12 @@ class TimeLineEvent_0 : public Cutscene {
     co_await dissolve_caption(1, 0, rate);
   }
 
+  Material& mat_text() const { return aniText->material; }
+
   /// At `rate` a second, between whole at 0 and gone at 1.
   Routine dissolve_caption(float from, float to, float rate) {
-    return ramp(from, to, 1 / rate, [caption = aniText](float noise) {
-      caption->material.set_float("_NoiseFactor", noise);
-    });
+    return ramp(from, to, 1 / rate,
+                [this](float noise) { mat_text().set_float("_NoiseFactor", noise); });
   }
 };
 
