@@ -12,6 +12,7 @@
 #include "frontend/menus/energy_page.h"
 #include "frontend/menus/main_menu.h"
 #include "frontend/notices.h"
+#include "play/events/play_ctrl.h"
 #include "services/analytics.h"
 #include "services/cloud_copy.h"
 
@@ -56,6 +57,12 @@ bool Manager_Game::IsPossibleUseEnergy(int useEnergy) {
 }
 
 Routine Manager_Game::NextFrame() {
+  // Over a batch or a sweep the menu could save half of a list, and their end would lift its pause.
+  const auto play = PlayCtrl::instance;
+  while (play && (play->isDoEvent || play->state == PlayCtrl::STATE::State_DoEvent)) {
+    co_await next_frame();
+  }
+
   const auto menu = MainMenu_Manager::instance;
   if (!menu) co_return;
   menu->Show_MenuInPlay();

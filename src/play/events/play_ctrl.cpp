@@ -10,6 +10,7 @@
 #include "foundation/game_state.h"
 #include "play/events/my_state.h"
 #include "play/events/set_event.h"
+#include "play/hud/play_ui.h"
 #include "play/inventory/inventory.h"
 #include "play/milestones.h"
 #include "services/analytics.h"
@@ -30,6 +31,12 @@ constexpr int kTutorialAchievement = 1;
 constexpr std::string_view kUnlockCountKey = "count.unlock_object";
 
 constexpr Milestone kUnlockMilestones[]{{10, 7}, {20, 8}, {30, 9}};
+
+/// A batch would take the play state from the menu or the item view, and leave them open.
+bool is_room_set_aside(const PlayCtrl& play) {
+  return play.state == PlayCtrl::STATE::State_Pause ||
+         PlayUI::instance->state_search == PlayUI::UI_State::Search_ItemView;
+}
 
 }  // namespace
 
@@ -80,7 +87,7 @@ void PlayCtrl::queue_item_steps(MyState& myState) {
 
 Routine PlayCtrl::StartEvents(bool cosurDelay) {
   if (isPlayTutorial && !TutorialCtrl::instance->isStay) TutorialCtrl::instance->Hide_Tutorial();
-  while (isDoEvent) co_await next_frame();
+  while (isDoEvent || is_room_set_aside(*this)) co_await next_frame();
 
   isDoEvent = true;
   const std::vector<Routine> batch = std::exchange(list_PlayEvents, {});

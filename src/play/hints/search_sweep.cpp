@@ -65,7 +65,11 @@ Routine Search_hint::sweep() {
 void Search_hint::end_sweep() {
   _collider->set_enabled(false);
   Scrol_UI->horizontal = true;
-  PlayCtrl::instance->state = PlayCtrl::STATE::State_Search;
+  // An object that takes its own taps may have begun a batch, and the state is no longer ours then.
+  PlayCtrl& play = *PlayCtrl::instance;
+  if (play.state == PlayCtrl::STATE::State_DoEvent && !play.isDoEvent) {
+    play.state = PlayCtrl::STATE::State_Search;
+  }
   except_tag.clear();
   particle_count = 0;
   _play = false;
