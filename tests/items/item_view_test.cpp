@@ -14,6 +14,16 @@ class ItemViewTest : public ItemTest {
   static vec3 angles() { return at("item_camera").euler(); }
 };
 
+TEST_F(ItemViewTest, ATapOnAButtonDoesNotReachTheModelBehindIt) {
+  start_with({kBox, kRing});
+  open(kBox);
+  const vec2 seal = point_on("wren_box_seal");
+  at("strip_1").frame->size = vec2(5000);  // A model that is zoomed in reaches under the strip.
+  tap(seal);
+  EXPECT_EQ(ItemView_Inventory::instance->selectItemId, kRing);
+  EXPECT_EQ(energy(), kFirstEnergy);
+}
+
 TEST_F(ItemViewTest, ClosingReturnsToTheCloseUpThatItWasOpenedFrom) {
   start_with({kNote, kBox, kRing});
   play("tap obj_drain \n settle");

@@ -11,6 +11,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/pointer.h"
 #include "play/events/play_ctrl.h"
 #include "play/inventory/inventory.h"
 
@@ -46,7 +47,8 @@ void CameraMotionControls::on_update() {
   const Input& input = service<Input>();
   zoom(input);
 
-  const bool is_tapping = input.was_pressed() || input.was_released();
+  const bool is_on_button = static_cast<bool>(service<Pointer>().selected());
+  const bool is_tapping = (input.was_pressed() || input.was_released()) && !is_on_button;
   if (is_tapping && Inventory_Manager::instance->is_view_ready()) {
     if (const Ref<Object> hit = pick(input.position())) {
       input.was_pressed() ? press(*hit) : release(*hit);
