@@ -90,6 +90,17 @@ TEST_P(CutsceneTest, ASkipAtAnyMomentGivesTheRoomBack) {
   }
 }
 
+using SilentCutsceneTest = GameTest;
+
+TEST_F(SilentCutsceneTest, OneWhoseLinesAreMissingStillCloses) {
+  files.write("Data/Dialogue_eng.json", "[]");
+  load("[include: House, include: Cutscenes/episode_2]");
+  settle();
+  TimeLineEventCtrl::instance->PlayTimeLineEvent(2);
+  wait(2);
+  EXPECT_FALSE(TimeLineEventCtrl::instance->isPlayTimeLine);
+}
+
 const Cutscene kCutscenes[] = {
     {1, 0, {0}},
     {1, 1, {18}},

@@ -15,8 +15,8 @@ void TimeLineEventCtrl::PlayTimeLineEvent(int eventNum) {
     return log_error("{} has no cutscene {}", label(), eventNum);
   }
   playTimelineNum = eventNum;
-  m_myTilelineEvents[eventNum]->show();
   isPlayTimeLine = true;
+  m_myTilelineEvents[eventNum]->show();
 
   PlayCtrl::instance->state = PlayCtrl::STATE::State_DoEvent;
   PlayUI::instance->Show_EventSceneUI();
