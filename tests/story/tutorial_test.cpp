@@ -150,4 +150,14 @@ INSTANTIATE_TEST_SUITE_P(, WithoutEnergy,
                                          Purchase{16, "tap item_hint_1"},
                                          Purchase{20, "tap strip_2 \n tap wren_box_seal"}));
 
+TEST_F(TutorialTest, TheSearchHintPutsTheStepAsideForTwoSeconds) {
+  play_up_to(tutorial_step::kFindRing);
+  play(R"(settle
+          tap button_eye
+          wait 1.8
+          expect TutorialCtrl.isShow false
+          wait 0.4
+          expect TutorialCtrl.isShow true)");
+}
+
 }  // namespace

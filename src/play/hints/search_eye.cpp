@@ -45,7 +45,7 @@ void Hint_SuperEye::On_SuperEye() {
   mark_all<BoxCollider>(root);
   mark_all<PolygonCollider>(root);
 
-  if (PlayCtrl::instance->isPlayTutorial) start(resume_tutorial_later());
+  if (PlayCtrl::instance->isPlayTutorial) tutorial_pause_ = start(resume_tutorial_later());
 }
 
 template <class Shape>

@@ -15,6 +15,8 @@ class Hint_SuperEye : public Component {
   static inline Ref<Hint_SuperEye> instance;
 
   void On_SuperEye();
+  /// It has put the tutorial's step aside, and will bring it back.
+  bool is_holding_tutorial() const { return tutorial_pause_.is_running(); }
 
   void describe(Fields& fields) override;
 
@@ -26,6 +28,8 @@ class Hint_SuperEye : public Component {
 
   template <class Shape>
   void mark_all(Object& root);
+
+  Routine tutorial_pause_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "frontend/localisation/localisation.h"
 #include "frontend/popup.h"
 #include "play/events/play_ctrl.h"
+#include "play/hints/search_eye.h"
 #include "play/inventory/inventory.h"
 #include "story/tutorial/spotlight.h"
 #include "story/tutorial/tutorial_overlay.h"
@@ -62,7 +63,7 @@ void TutorialCtrl::CancelTutorial() { PlayCtrl::instance->SetActiveTutorial(fals
 void TutorialCtrl::on_late_update() {
   const Ref<PlayCtrl> play = PlayCtrl::instance;
   if (!play || !play->isPlayTutorial || !play->is_searching() || is_on_last_page_) return;
-  if (play->isDoEvent || play->isShowHint) return;
+  if (play->isDoEvent || play->isShowHint || Hint_SuperEye::instance->is_holding_tutorial()) return;
 
   const bool holds_crank = Inventory_Manager::instance->selectItemId == tutorial_item::kCrank;
   if (tutorialOder == kSelectCrank && holds_crank) {
