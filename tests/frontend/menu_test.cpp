@@ -86,6 +86,7 @@ TEST_F(MenuTest, ASaveThatFailsSaysSoAndLeavesTheOldSlot) {
   tap("save_now");
   service<DataFolder>().set_gate(nullptr);
   EXPECT_TRUE(popup_says("popup_saveFailed"));
+  EXPECT_FALSE(at("save_symbol").is_shown());
   EXPECT_EQ(text_of("own_slot/place"), ui_text("Door"));
   EXPECT_THAT(take_logged_errors(), Not(IsEmpty()));
 }

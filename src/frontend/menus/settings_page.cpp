@@ -151,18 +151,11 @@ void Menu_Setting::show_credits(bool is_shown) {
 
 void Menu_Setting::Click_GPGS_Login() { click(); }
 
-void Menu_Setting::Click_GPGS_Achievement() {
-  click();
-  service<device::GameService>().show_achievements();
-}
+void Menu_Setting::Click_GPGS_Achievement() { service<device::GameService>().show_achievements(); }
 
-void Menu_Setting::Click_GPGS_LeaderBoard() {
-  click();
-  service<device::GameService>().show_leaderboard();
-}
+void Menu_Setting::Click_GPGS_LeaderBoard() { service<device::GameService>().show_leaderboard(); }
 
 void Menu_Setting::Click_Mail() {
-  click();
   service<device::Device>().open_link(feedback_mail_link(MyGameService::instance->myUid));
 }
 

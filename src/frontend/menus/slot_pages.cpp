@@ -174,9 +174,9 @@ class Menu_Save : public Component {
 
   void Click_SaveUserData() {
     sound(UI_Sound_id::ui_button_light);
-    // On the HUD, which puts the symbol away again even if this page closes first.
-    PlayUI::instance->start(PlayUI::instance->Show_SaveSimbol());
     const bool is_saved = Json_Parser::instance->save_slot(LoadDataType::UserSave);
+    // On the HUD, which puts the symbol away again even if this page closes first.
+    if (is_saved) PlayUI::instance->start(PlayUI::instance->Show_SaveSimbol());
     LoadSaveData();
     tell_player(is_saved ? "popup_saveDone" : "popup_saveFailed");
   }
