@@ -112,7 +112,6 @@ void Manager_Puzzle::Click_ExitButton() {
 // The wait keeps the room from taking the release on the exit button for a tap of its own.
 Routine Manager_Puzzle::ClosePuzzle_NextFrame() {
   co_await end_of_frame();
-  if (isWait) co_return;  // The board has taken a press in the same frame, perhaps its last.
   button_exit->hide();
   EventSound::instance->UI_Sound_Play(UI_Sound_id::ui_button_light);
   PlayCtrl::instance->state = PlayCtrl::STATE::State_Search;

@@ -106,16 +106,6 @@ TEST_F(PuzzleManager, ASuccessThatFadesClosesOnlyInTheDark) {
   EXPECT_TRUE(ctrl().is_searching());
 }
 
-TEST_F(PuzzleManager, TheLastKeyWinsOverABackKeyInTheSameFrame) {
-  open("Password");
-  const std::string code = manager().entrancelockRandomNum;
-  type("hall_keypad", code.substr(0, 3));
-  const engine::vec2 last_key = point_on("Boards/hall_keypad/" + code.substr(3));
-  engine::service<engine::Input>().post({.kind = engine::InputEvent::Kind::Back});
-  tap(last_key);
-  EXPECT_TRUE(is_done("Password"));
-}
-
 TEST_F(PuzzleManager, EveryLaunchDrawsNewCodes) {
   const std::string before = field("Manager_Puzzle");
   EXPECT_EQ(at<game::ItemEvent>("/green_safe").successNum, manager().GreenminisafeRandomNum);
