@@ -69,12 +69,22 @@ TEST_F(ProgramsTest, TheGameQuitsProperlyOnASignal) {
 TEST_F(ProgramsTest, PlaytestSucceedsOnlyIfEverythingHeld) {
   files.write("upper/Scenes/Title.yaml", "- {name: lamp, Camera: {depth: 2}}");
   files.write("broken.yaml", "- {name: lamp, Camera: {width: 2}}");
+  const auto sign = [&](const std::string& name, const std::string& text) {
+    files.write(name, "[{name: eye, Camera: {}}, {name: wall, Canvas: {}, children: [" +
+                          ("{name: sign, size: [120, 60], Text: {text: " + text + "}}]}]"));
+    return "--scene " + files.path() + "/" + name;
+  };
   const std::tuple<std::string, std::string, int, std::string> kCases[] = {
       {"", "print Camera.depth", 0, "1\n"},
       {"--resources " + files.path() + "/upper", "print Camera.depth", 0, "2\n"},
       {"--now 2030-01-31T23:50:00 --locale de_DE --size 640x360 --device phone", "wait 1", 0, ""},
       {"", "expect Camera.depth 5", 1, "standard input:1: Camera.depth is 1, not 5"},
       {"--scene " + files.path() + "/broken.yaml", "wait 1", 1, "broken.yaml:1"},
+      {sign("long.yaml", "Speisekammerschlüssel"), "settle", 0, ""},
+      {sign("long.yaml", "Speisekammerschlüssel") + " --check-texts", "settle", 1,
+       "/wall/sign does not fit"},
+      {sign("odd.yaml", "🗝") + " --check-texts", "settle", 1, "lack '🗝' in /wall/sign"},
+      {sign("good.yaml", "열쇠") + " --check-texts", "settle", 0, ""},
       {"--size 640", "", 105, "not a size"},
       {"--now noon", "", 105, "--now"},
   };

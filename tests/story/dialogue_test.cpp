@@ -3,6 +3,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_reveal.h"
+#include "frontend/localisation/localisation.h"
 #include "story/dialogue/dialogue_box.h"
 #include "support/game_test.h"
 
@@ -90,6 +91,28 @@ TEST_F(DialogueTest, AnUnknownGroupNeverReplaysOneThatWasCutShort) {
   box->Talk_Start(99);
   EXPECT_FALSE(box->isTalk);
   EXPECT_EQ(box->myText->text, "");
+}
+
+using ShippedDialogueTest = GameTest;
+
+// A playthrough meets few of the remarks, and only its own ending.
+TEST_F(ShippedDialogueTest, EveryLineFitsItsBoxInEveryLanguage) {
+  constexpr int kFirstRoomGroup = 1000;  // Those below are the cutscenes' subtitles.
+
+  load("[include: House, include: Cutscenes/episode_1]");
+  for (const GameLanguage language : enum_members<GameLanguage>()) {
+    UI_Localization_Manager::instance->set_language(language);
+    relaunch();
+    const DialogueTable table = DialogueParser::DialogueJsonLoad();
+    ASSERT_FALSE(table.empty());
+    for (const auto& [group, lines] : table) {
+      Text& text = at<Text>(group < kFirstRoomGroup ? "/Cutscenes/~subtitle" : "dialogue_line");
+      for (const DialogueLine& line : lines) {
+        text.text = line.talk;
+        EXPECT_TRUE(text.fits()) << group << ": " << line.talk;
+      }
+    }
+  }
 }
 
 }  // namespace

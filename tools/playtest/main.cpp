@@ -62,6 +62,8 @@ int main(int argc, char** argv) try {
   app::add_options(command_line, game.options);
   add_device_options(command_line, game.device);
   command_line.add_option("--seed", game.options.seed, "What chance depends on");
+  command_line.add_flag("--check-texts", game.checks_texts,
+                        "Fail on a text that overflows its box, or that the fonts cannot draw");
   CLI::Option_group& work = *command_line.add_option_group("What to play");
   work.add_option("SCRIPT", file, "A file, or - for standard input");
   work.add_option("--explore", episode, "This episode, in a random order")->check(CLI::Range(1, 2));

@@ -7,7 +7,9 @@
 
 #include "device/folders.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/text/fonts.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/survey.h"
 #include "playtest/aim.h"
 #include "playtest/game_state.h"
 #include "playtest/script.h"
@@ -27,6 +29,18 @@ constexpr std::uint64_t kSeedsPerLaunch = 1'000'003;
 
 // The game pauses for up to half a second between two things that it does of its own accord.
 constexpr int kQuietFrames = 36;
+
+constexpr int kFramesPerTextCheck = 20;
+static_assert(kFramesPerTextCheck <= kQuietFrames, "whatever the game settles on is read");
+
+void check_texts() {
+  for (const auto& [object, text, fits] : visible_texts()) {
+    if (const std::string missing = service<Fonts>().missing_glyphs(text); !missing.empty()) {
+      throw Failure(fmt::format("the fonts lack '{}' in {}: {}", missing, object->path(), text));
+    }
+    if (!fits) throw Failure(fmt::format("the text of {} does not fit: {}", object->path(), text));
+  }
+}
 
 }  // namespace
 
@@ -76,6 +90,7 @@ void Playtest::step(int frames) {
   for (int i = 0; i < frames && is_running(); ++i) {
     device.clock = device.clock.plus_seconds(1.0 / kFramesPerSecond);
     take_step(stage());
+    if (checks_texts && ++frames_ % kFramesPerTextCheck == 0) check_texts();
     if (stage().wants_to_quit()) quit();
   }
 }

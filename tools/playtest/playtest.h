@@ -33,6 +33,10 @@ class Playtest {
   /// The benchmark puts its own here, which also draws and keeps time.
   std::function<void(engine::Stage&)> take_step = &engine::Stage::step;
 
+  /// Reads the screen three times a second, which no settling, notice or line of a cutscene slips
+  /// through. A text that overflows its box, or has a character that the fonts lack, is a Failure.
+  bool checks_texts = false;
+
   // The application.
 
   /// Takes the step in which the first scene starts. Each launch draws other random numbers.
@@ -99,6 +103,7 @@ class Playtest {
   std::optional<device::GlWindow> context_;  ///< Outlives every renderer.
   std::unique_ptr<app::Application> application_;
   std::uint64_t launches_ = 0;
+  std::uint64_t frames_ = 0;
   engine::vec2 pointer_{0};
   bool is_pressed_ = false;
 };
