@@ -77,7 +77,8 @@ def pale_patch(outline, paper_):
     """Wallpaper that a picture has kept from the smoke, with a line of dust and the nail."""
     plate(outline, 0.002, (0, 0, 0), paper_, bevel=0)
     tube(upright([*outline, outline[0]], -0.001), 0.004, paint("#3a2c26"), sides=4)
-    disc(0.011, 0.03, (0, 0, max(z for _, z in outline) - 0.07), IRON, 8)
+    (x, _), (_, top) = np.mean(outline, axis=0), np.max(outline, axis=0)
+    disc(0.011, 0.03, (x, 0, top - 0.07), IRON, 8)
 
 
 @prop
@@ -97,9 +98,9 @@ def snow_heap(width, depth, height, seed=0):
 def snowy_night(width=3.6):
     """What a window shows; the origin is on the outer face of the wall, behind its middle."""
     day_sky(width * 1.6, (0, 1.5, 0.3), "#4868a8", "#b4c8ec", "#8ca4d4", 0.3)
-    snow = glowing("#b8ccf4", 0.7)
-    ball((width, 0.2, 0.75), (-0.7, 1.3, -1.1), snow)
-    tree(1.7, 3, 5, Material("#28344e", shadow=False), at=(0.3, 1.05, -0.6), scale=(1, 0.25, 1))
+    snow = glowing("#dce8ff", 0.9)
+    ball((width, 0.2, 0.75), (-0.7, 1.3, -1.05), snow)
+    tree(2.3, 3, 5, Material("#28344e", shadow=False), at=(0.3, 1.05, -1.15), scale=(1, 0.25, 1))
     for x, y, z, size in np.random.default_rng(2).random((150, 4)):
         at = (2 * x - 1, 0.1 + 0.6 * y, 2.2 * z - 0.9)
         ball(0.004 + 0.007 * size, at, glowing("#ffffff", 1.3), 6)
