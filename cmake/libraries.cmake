@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(
   packages REQUIRED IMPORTED_TARGET
   egl fmt fontconfig freetype2 glesv2 harfbuzz libmd libnotify libunibreak libwebp openal sdl2
-  SDL2_image sndfile spdlog sqlite3 yaml-cpp)
+  SDL2_image sndfile spdlog sqlite3 yaml-0.1)
 find_library(tinygltf tinygltf REQUIRED)
 
 add_library(libraries INTERFACE)

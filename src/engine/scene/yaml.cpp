@@ -1,94 +1,123 @@
-// Builds nodes straight from the YAML parser's events, which skips its own, slower, tree.
+// Builds nodes straight from the YAML parser's events.
 #include <fmt/core.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
+#include <algorithm>
 #include <map>
-#include <optional>
-#include <sstream>
 
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-class NodeBuilder : public YAML::EventHandler {
+constexpr int kDeepest = 200;
+
+class Parser {
  public:
-  explicit NodeBuilder(std::string file) : file_(std::make_shared<std::string>(std::move(file))) {}
+  Parser(const std::string& text, std::string file)
+      : text_(text), file_(std::make_shared<std::string>(std::move(file))) {
+    yaml_parser_initialize(&parser_);
+    yaml_parser_set_input_string(&parser_, reinterpret_cast<const yaml_char_t*>(text.data()),
+                                 text.size());
+  }
+  Parser(const Parser&) = delete;
+  ~Parser() {
+    yaml_event_delete(&event_);
+    yaml_parser_delete(&parser_);
+  }
 
-  Node take_document() { return std::move(document_); }
-  Location locate(const YAML::Mark& mark) const { return {file_, mark.line + 1}; }
-
-  void OnDocumentStart(const YAML::Mark&) override {}
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-    add({Node::Kind::Null, locate(mark)}, anchor);
+  Node first_document() {
+    advance();
+    if (advance() != YAML_DOCUMENT_START_EVENT) return {};
+    advance();
+    Node document = node(0);
+    advance();  // Whatever trails it is a mistake, and shows itself here.
+    advance();
+    return document;
   }
-  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                const std::string& text) override {
-    add({text, locate(mark)}, anchor);
-  }
-  void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-    if (!anchored_.contains(anchor)) throw SceneError(locate(mark), "this alias contains itself");
-    add(anchored_.at(anchor), YAML::NullAnchor);
-  }
-  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                       YAML::EmitterStyle::value) override {
-    open_.push_back({{Node::Kind::List, locate(mark)}, anchor, {}});
-  }
-  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                  YAML::EmitterStyle::value) override {
-    open_.push_back({{Node::Kind::Map, locate(mark)}, anchor, {}});
-  }
-  void OnSequenceEnd() override { close(); }
-  void OnMapEnd() override { close(); }
 
  private:
-  struct Open {
-    Node node;
-    YAML::anchor_t anchor;
-    std::optional<Node> key;  ///< In a map: the key whose value comes next.
-  };
-
-  void close() {
-    Open closed = std::move(open_.back());
-    open_.pop_back();
-    add(std::move(closed.node), closed.anchor);
+  yaml_event_type_t advance() {
+    yaml_event_delete(&event_);
+    if (!yaml_parser_parse(&parser_, &event_)) fail();
+    return event_.type;
   }
 
-  void add(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) anchored_[anchor] = node;
-    if (open_.empty()) {
-      document_ = std::move(node);
-    } else if (Open& parent = open_.back(); parent.node.is_list()) {
-      parent.node.items().push_back(std::move(node));
-    } else if (parent.key) {
-      parent.node.entries().push_back({std::move(*parent.key), std::move(node)});
-      parent.key.reset();
-    } else {
-      if (parent.node.find(node.text())) node.fail(fmt::format("'{}' is set twice", node.text()));
-      parent.key = std::move(node);
+  [[noreturn]] void fail() const {
+    // A faulty character is known by its offset only.
+    const std::string_view before = text_.substr(0, parser_.problem_offset);
+    const std::size_t line = parser_.error == YAML_READER_ERROR ? std::ranges::count(before, '\n')
+                                                                : parser_.problem_mark.line;
+    std::string what = parser_.problem ? parser_.problem : "out of memory";
+    if (parser_.context) {
+      what += fmt::format(" {} from line {}", parser_.context, parser_.context_mark.line + 1);
     }
+    throw SceneError({file_, static_cast<int>(line) + 1}, what);
   }
 
+  Location here() const { return {file_, static_cast<int>(event_.start_mark.line) + 1}; }
+
+  /// The one that the current event begins.
+  Node node(int depth) {
+    if (depth == kDeepest) throw SceneError(here(), "this is nested too deeply");
+    const std::string anchor = anchor_here();
+    if (event_.type == YAML_ALIAS_EVENT) {
+      if (anchored_.contains(anchor)) return anchored_.at(anchor);
+      throw SceneError(here(), fmt::format("'&{}' is not defined yet, or contains itself", anchor));
+    }
+    Node made = event_.type == YAML_SCALAR_EVENT           ? scalar()
+                : event_.type == YAML_SEQUENCE_START_EVENT ? list(depth)
+                                                           : map(depth);
+    if (!anchor.empty()) anchored_[anchor] = made;
+    return made;
+  }
+
+  std::string anchor_here() const {
+    const auto& data = event_.data;
+    const yaml_char_t* name = event_.type == YAML_ALIAS_EVENT    ? data.alias.anchor
+                              : event_.type == YAML_SCALAR_EVENT ? data.scalar.anchor
+                              : event_.type == YAML_SEQUENCE_START_EVENT
+                                  ? data.sequence_start.anchor
+                                  : data.mapping_start.anchor;
+    return name ? reinterpret_cast<const char*>(name) : "";
+  }
+
+  Node scalar() const {
+    const auto& scalar = event_.data.scalar;
+    std::string text(reinterpret_cast<const char*>(scalar.value), scalar.length);
+    const bool is_null = scalar.style == YAML_PLAIN_SCALAR_STYLE &&
+                         (text.empty() || text == "~" || text == "null");
+    return is_null ? Node(Node::Kind::Null, here()) : Node(std::move(text), here());
+  }
+
+  Node list(int depth) {
+    Node list(Node::Kind::List, here());
+    while (advance() != YAML_SEQUENCE_END_EVENT) list.items().push_back(node(depth + 1));
+    return list;
+  }
+
+  Node map(int depth) {
+    Node map(Node::Kind::Map, here());
+    while (advance() != YAML_MAPPING_END_EVENT) {
+      Node key = node(depth + 1);
+      if (map.find(key.text())) key.fail(fmt::format("'{}' is set twice", key.text()));
+      advance();
+      map.entries().push_back({std::move(key), node(depth + 1)});
+    }
+    return map;
+  }
+
+  std::string_view text_;
   std::shared_ptr<const std::string> file_;
-  std::vector<Open> open_;
-  std::map<YAML::anchor_t, Node> anchored_;
-  Node document_;
+  yaml_parser_t parser_{};
+  yaml_event_t event_{};
+  std::map<std::string, Node> anchored_;
 };
 
 }  // namespace
 
 Node parse_yaml(const std::string& text, std::string file_name) {
-  NodeBuilder builder(std::move(file_name));
-  try {
-    std::istringstream stream(text);
-    YAML::Parser(stream).HandleNextDocument(builder);
-  } catch (const YAML::Exception& error) {
-    throw SceneError(builder.locate(error.mark), error.msg);
-  }
-  return builder.take_document();
+  return Parser(text, std::move(file_name)).first_document();
 }
 
 }  // namespace engine
