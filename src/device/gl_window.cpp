@@ -11,8 +11,6 @@
 namespace device {
 namespace {
 
-constexpr int kDepthBits = 24;
-
 [[noreturn]] void fail(std::string_view need, std::string_view reason) {
   throw std::runtime_error(fmt::format("{} needs {} ({}).", product_name(), need, reason));
 }
@@ -47,7 +45,7 @@ GlWindow::GlWindow(Place place, glm::ivec2 size)
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   window_.reset(SDL_CreateWindow(
       std::string(product_name()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

@@ -66,6 +66,23 @@ glm::ivec4 Bitmap::at(int x, int y) const {
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
+Bitmap Bitmap::halved() const {
+  Bitmap half = *blank(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+  const std::ptrdiff_t row = std::ptrdiff_t{kChannels} * size.x;
+  const std::ptrdiff_t right = size.x > 1 ? kChannels : 0;
+  const std::ptrdiff_t down = size.y > 1 ? row : 0;
+  std::uint8_t* to = half.bytes.data();
+  for (std::ptrdiff_t y = 0; y < half.size.y; ++y) {
+    const std::uint8_t* from = bytes.data() + 2 * y * row;
+    for (int x = 0; x < half.size.x; ++x, from += kChannels) {
+      for (int c = 0; c < kChannels; ++c, ++from) {
+        *to++ = (from[0] + from[right] + from[down] + from[down + right] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 std::optional<Bitmap> decode_picture(std::string_view file_bytes) {
   return file_bytes.starts_with("RIFF") ? decode_webp(file_bytes) : decode_png_or_jpeg(file_bytes);
 }

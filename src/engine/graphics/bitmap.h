@@ -19,6 +19,8 @@ struct Bitmap {
 
   /// Each channel from 0 to 255; y counts from the top.
   glm::ivec4 at(int x, int y) const;
+  /// Half as wide and high, but at least one pixel.
+  Bitmap halved() const;
 };
 
 /// WebP, PNG or JPEG; nothing if the bytes are none of these. Safe on any thread.

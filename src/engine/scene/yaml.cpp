@@ -44,10 +44,13 @@ class Parser {
   }
 
   [[noreturn]] void fail() const {
-    // A faulty character is known by its offset only.
-    const std::string_view before = text_.substr(0, parser_.problem_offset);
-    const std::size_t line = parser_.error == YAML_READER_ERROR ? std::ranges::count(before, '\n')
-                                                                : parser_.problem_mark.line;
+    // A faulty character is known by its offset only, and the end lies beyond the last line.
+    const auto line_at = [&](std::size_t offset) -> std::size_t {
+      return std::ranges::count(text_.substr(0, offset), '\n');
+    };
+    const std::size_t line = parser_.error == YAML_READER_ERROR
+                                 ? line_at(parser_.problem_offset)
+                                 : std::min(parser_.problem_mark.line, line_at(text_.size() - 1));
     std::string what = parser_.problem ? parser_.problem : "out of memory";
     if (parser_.context) {
       what += fmt::format(" {} from line {}", parser_.context, parser_.context_mark.line + 1);

@@ -38,6 +38,15 @@ Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels)
                is_single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+Texture::Texture(std::span<const Bitmap> levels)
+    : Texture(levels.front().size, Channels::four, levels.front().bytes.data()) {
+  has_copies_ = levels.size() > 1;
+  for (int level = 0; const auto& [size, bytes] : levels.subspan(1)) {
+    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes.data());
+  }
+}
+
 void Texture::bind(Sampling sampling, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, name_);

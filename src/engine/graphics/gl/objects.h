@@ -3,10 +3,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/graphics/bitmap.h"
 
 namespace engine::gl {
 
@@ -35,12 +37,14 @@ class Texture {
   enum class Channels { one, four };
 
   struct Sampling {
-    bool is_shrunk = false;  ///< Reads from smaller copies, which are made the first time.
+    bool is_shrunk = false;  ///< Reads from smaller copies, which are made if need be.
     bool repeats = false;
   };
 
   /// `pixels` may be null.
   Texture(glm::ivec2 size, Channels channels, const void* pixels);
+  /// A picture, and either none of its smaller copies or all of them.
+  explicit Texture(std::span<const Bitmap> levels);
 
   void bind(Sampling sampling, int unit = 0);
   GLuint name() const { return name_; }

@@ -13,14 +13,29 @@ constexpr int kMostDecodingAhead = 2;
 /// Handing over a whole screen's worth takes about as long as drawing a frame.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
-std::optional<Bitmap> decode_file(const std::string& path) {
+/// Larger pictures are shown whole, and are shrunk only in a small window.
+constexpr int kLargestWithCopies = 1024 * 1024;
+
+// Without a graphics card, the driver takes a tenth of a second over the first copies that it makes.
+std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
+  std::optional<Bitmap> picture = decode_picture(file_bytes);
+  std::vector<Bitmap> levels;
+  if (!picture) return levels;
+  const bool gets_copies = picture->size.x * picture->size.y <= kLargestWithCopies;
+  levels.push_back(std::move(*picture));
+  while (gets_copies && levels.back().size != glm::ivec2(1)) levels.push_back(levels.back().halved());
+  return levels;
+}
+
+std::vector<Bitmap> decode_file(const std::string& path) {
   std::ostringstream bytes;
   bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return decode_picture(bytes.view());
+  return decode_levels(bytes.view());
 }
 
 std::size_t bytes_for(const Sprite& sprite) {
-  return static_cast<std::size_t>(sprite.size().x * sprite.size().y) * 4;
+  const auto pixels = static_cast<std::size_t>(sprite.size().x * sprite.size().y);
+  return 4 * (pixels <= kLargestWithCopies ? pixels + pixels / 3 : pixels);
 }
 
 }  // namespace
@@ -55,7 +70,7 @@ Texture& Textures::of(const Sprite& sprite) {
 Texture& Textures::of(const EmbeddedPicture& picture) {
   Entry& entry = entries_[picture.name];
   entry.last_shown = frame_;
-  if (!entry.texture) upload(picture.name, entry, decode_picture(picture.file_bytes));
+  if (!entry.texture) upload(picture.name, entry, decode_levels(picture.file_bytes));
   return *entry.texture;
 }
 
@@ -72,12 +87,13 @@ Texture& Textures::of(const std::shared_ptr<GlyphSheet>& sheet) {
   return place->second;
 }
 
-void Textures::upload(const std::string& name, Entry& entry, const std::optional<Bitmap>& bitmap) {
-  static const Bitmap kNothing{{1, 1}, {0, 0, 0, 0}};
-  entry.is_faulty = !bitmap;
-  if (entry.is_faulty) log_error("{} is not a sound picture", name);
-  const Bitmap& pixels = bitmap ? *bitmap : kNothing;
-  entry.texture.emplace(pixels.size, Texture::Channels::four, pixels.bytes.data());
+void Textures::upload(const std::string& name, Entry& entry, Levels levels) {
+  entry.is_faulty = levels.empty();
+  if (entry.is_faulty) {
+    log_error("{} is not a sound picture", name);
+    levels.push_back({{1, 1}, {0, 0, 0, 0}});
+  }
+  entry.texture.emplace(levels);
 }
 
 void Textures::wish_for(const std::vector<Sprite>& sprites) {

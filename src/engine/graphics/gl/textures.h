@@ -44,8 +44,11 @@ class Textures {
   int awaited() const { return awaited_before_; }
 
  private:
+  /// A picture and its smaller copies, if it gets any. None at all of a faulty file.
+  using Levels = std::vector<Bitmap>;
+
   struct Entry {
-    std::future<std::optional<Bitmap>> decoding;
+    std::future<Levels> decoding;
     std::optional<Texture> texture;
     std::int64_t last_shown = -1;
     bool is_wished_for = false;
@@ -55,7 +58,7 @@ class Textures {
   };
 
   Entry& request(const Sprite& sprite);
-  void upload(const std::string& name, Entry& entry, const std::optional<Bitmap>& bitmap);
+  void upload(const std::string& name, Entry& entry, Levels levels);
   void work_ahead();
   void keep_to_budget();
 
