@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::size_t kPictureBytes = 100 * 100 * 4;
+constexpr std::size_t kPictureBytes = 100 * 100 * 4 * 4 / 3;  // With its smaller copies.
 
 class PicturesTest : public DrawingTest {
  protected:

@@ -4,7 +4,6 @@
 #include <webp/decode.h>
 
 #include <memory>
-#include <mutex>
 
 #include "engine/core/log.h"
 
@@ -38,11 +37,13 @@ std::optional<Bitmap> decode_webp(std::string_view file) {
   return bitmap;
 }
 
-/// The library counts its users without a lock of its own.
-std::mutex image_library;
+/// The library sets itself up on first use, without a lock of its own.
+void set_up_image_library() {
+  [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+}
 
 std::optional<Bitmap> decode_png_or_jpeg(std::string_view file) {
-  const std::scoped_lock lock(image_library);
+  set_up_image_library();
   const Surface read(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                      SDL_FreeSurface);
   if (!read) return {};
@@ -88,7 +89,7 @@ std::optional<Bitmap> decode_picture(std::string_view file_bytes) {
 }
 
 bool save_png(const Bitmap& bitmap, const std::string& path) {
-  const std::scoped_lock lock(image_library);
+  set_up_image_library();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
                             const_cast<std::uint8_t*>(bitmap.bytes.data()), bitmap.size.x,
                             bitmap.size.y, 32, bitmap.size.x * kChannels, SDL_PIXELFORMAT_RGBA32),

@@ -88,8 +88,8 @@ class Parser {
   Node scalar() const {
     const auto& scalar = event_.data.scalar;
     std::string text(reinterpret_cast<const char*>(scalar.value), scalar.length);
-    const bool is_null = scalar.style == YAML_PLAIN_SCALAR_STYLE &&
-                         (text.empty() || text == "~" || text == "null");
+    const bool is_null =
+        scalar.style == YAML_PLAIN_SCALAR_STYLE && (text.empty() || text == "~" || text == "null");
     return is_null ? Node(Node::Kind::Null, here()) : Node(std::move(text), here());
   }
 

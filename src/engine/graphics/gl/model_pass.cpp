@@ -37,6 +37,12 @@ mat4 cofactors(const mat4& m) {
 }  // namespace
 
 int ModelPass::draw(const View& view) {
+  for (const MeshDraw& mesh : view.meshes) {
+    for (const Surface& surface : mesh.shape->surfaces) {
+      if (surface.picture && !mesh.material.texture) textures_.announce(surface.picture);
+    }
+  }
+
   int calls = 0;
   for (const bool transparent : {false, true}) {
     set_enabled(GL_BLEND, transparent);
@@ -57,7 +63,7 @@ int ModelPass::draw(const View& view) {
 void ModelPass::draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection) {
   const Material& material = mesh.material;
   Texture* picture = material.texture  ? &textures_.of(material.texture)
-                     : surface.picture ? &textures_.of(*surface.picture)
+                     : surface.picture ? &textures_.of(surface.picture)
                                        : nullptr;
   if (picture) picture->bind({.is_shrunk = true, .repeats = true});
 

@@ -16,14 +16,16 @@ constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 /// Larger pictures are shown whole, and are shrunk only in a small window.
 constexpr int kLargestWithCopies = 1024 * 1024;
 
-// Without a graphics card, the driver takes a tenth of a second over the first copies that it makes.
+// Without a graphics card, the driver takes a tenth of a second over the first copies that it
+// makes.
 std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
   std::optional<Bitmap> picture = decode_picture(file_bytes);
   std::vector<Bitmap> levels;
   if (!picture) return levels;
   const bool gets_copies = picture->size.x * picture->size.y <= kLargestWithCopies;
   levels.push_back(std::move(*picture));
-  while (gets_copies && levels.back().size != glm::ivec2(1)) levels.push_back(levels.back().halved());
+  while (gets_copies && levels.back().size != glm::ivec2(1))
+    levels.push_back(levels.back().halved());
   return levels;
 }
 
@@ -35,7 +37,7 @@ std::vector<Bitmap> decode_file(const std::string& path) {
 
 std::size_t bytes_for(const Sprite& sprite) {
   const auto pixels = static_cast<std::size_t>(sprite.size().x * sprite.size().y);
-  return 4 * (pixels <= kLargestWithCopies ? pixels + pixels / 3 : pixels);
+  return pixels <= kLargestWithCopies ? 4 * pixels * 4 / 3 : 4 * pixels;
 }
 
 }  // namespace
@@ -67,10 +69,18 @@ Texture& Textures::of(const Sprite& sprite) {
   return *entry.texture;
 }
 
-Texture& Textures::of(const EmbeddedPicture& picture) {
-  Entry& entry = entries_[picture.name];
+void Textures::announce(const std::shared_ptr<const EmbeddedPicture>& picture) {
+  Entry& entry = entries_[picture->name];
   entry.last_shown = frame_;
-  if (!entry.texture) upload(picture.name, entry, decode_levels(picture.file_bytes));
+  if (entry.texture || entry.decoding.valid()) return;
+  entry.decoding =
+      std::async(std::launch::async, [picture] { return decode_levels(picture->file_bytes); });
+}
+
+Texture& Textures::of(const std::shared_ptr<const EmbeddedPicture>& picture) {
+  announce(picture);
+  Entry& entry = entries_[picture->name];
+  if (!entry.texture) upload(picture->name, entry, entry.decoding.get());
   return *entry.texture;
 }
 

@@ -26,10 +26,11 @@ class Textures {
 
   /// Begins to decode a picture of this frame, so that several need not wait for each other.
   void announce(const Sprite& sprite);
+  void announce(const std::shared_ptr<const EmbeddedPicture>& picture);
 
   // Good until the end of the frame. Each may change which texture is bound.
   Texture& of(const Sprite& sprite);
-  Texture& of(const EmbeddedPicture& picture);
+  Texture& of(const std::shared_ptr<const EmbeddedPicture>& picture);
   Texture& of(const std::shared_ptr<GlyphSheet>& sheet);
 
   /// What to have ready: as many from the front as the budget leaves room for.
