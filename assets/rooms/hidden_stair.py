@@ -95,7 +95,7 @@ def build(room):
     view.look("frieze_lit", *lighting, touch=frieze["slab"], order=8)
     view.look("middle_door_ready", way_on["button"], touch=way_on["leaf"])
     swung = move(way_on["leaf"], turn=-78)
-    view.look("middle_door_open", swung, touch=way_on["casing"], order=9)
+    view.look("middle_door_open", swung, way_on["button"], touch=way_on["casing"], order=9)
 
     room.film(samples=6, exposure=1.25)
     close = close_up(room, "zoom_cuckoo", clock, (0, -0.15, 0.025), 2.1)

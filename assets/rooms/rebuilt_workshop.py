@@ -74,7 +74,8 @@ def build(room):
     unlocked = [move(paints["left"], turn=-100), move(paints["right"], turn=100)]
     view.look("paint_cupboard_open", *unlocked, touch=paints, order=9)
     view.look("hatch_ready", chimney["handle"], touch=chimney["leaf"], order=8)
-    view.look("hatch_open", move(chimney["leaf"], turn=-80), touch=chimney["surround"], order=8)
+    pushed = move(chimney["leaf"], turn=-80)
+    view.look("hatch_open", pushed, chimney["handle"], touch=chimney["surround"], order=8)
 
     room.film(samples=6, exposure=1.25)
     close = close_up(room, "zoom_cabinet", hideout, (0, -0.4, 0.66), 3.55, rise=0.3)
