@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "support/temporary_folder.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class ProgramsTest : public testing::Test {
  protected:
   ProgramsTest() { files.write("Scenes/Title.yaml", "- {name: lamp, Camera: {depth: 1}}"); }
 
-  TemporaryFolder files;
+  TestFolder files;
   const std::string options = " --resources " + files.path() + " --data " + files.path() +
                               "/data --services " + files.path() + "/services";
 };

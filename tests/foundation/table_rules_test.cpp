@@ -7,7 +7,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 TEST(TableRules, EachMistakeIsReportedWithItsFileAndLine) {
-  TemporaryFolder files;
+  TestFolder files;
   files.write("Data/UI_Localization.json",
               "[\n"
               R"({"key": "a", "Korean": "가", "English": "🗝"},)"

@@ -5,27 +5,20 @@
 
 #include <algorithm>
 
-#include "engine/audio/played_sounds.h"
-#include "engine/scene/stage.h"
 #include "engine/storage/json.h"
-#include "foundation/game_state.h"
 #include "foundation/save_files.h"
-#include "play/events/my_state.h"
-#include "play/events/play_ctrl.h"
 #include "play/inventory/slot.h"
 #include "play/item_view/item_parts.h"
 #include "play/item_view/strip.h"
-#include "support/game_test.h"
+#include "play/room_test.h"
 
-class ItemTest : public GameTest {
+class ItemTest : public RoomTest {
  protected:
   using Ids = std::vector<int>;
-  using STATE = game::PlayCtrl::STATE;
 
   static constexpr int kCrank = 4, kNote = 5, kWindingKey = 6, kFrontKey = 7, kBox = 10, kRing = 36;
   /// The fixture's model with every kind of part.
   static constexpr int kGadget = 40;
-  static constexpr int kFirstEnergy = 50;
 
   void start_with(const Ids& items, const std::string& scene = "ItemBench") {
     launch(scene);
@@ -47,18 +40,14 @@ class ItemTest : public GameTest {
     play(fmt::format("tap strip_{} \n tap {} \n settle", place_in(strip(), item), part));
   }
 
-  static game::Inventory_Manager& inventory() { return *game::Inventory_Manager::instance; }
   static game::ItemEvent_manager& parts() { return *game::ItemEvent_manager::instance; }
-  static int& energy() { return game::Manager_Game::instance->playerEnergy; }
-  static STATE state() { return game::PlayCtrl::instance->state; }
+  static STATE state() { return ctrl().state; }
   static bool is_view_open() { return at("/ItemView/stage").is_shown(); }
   static Ids bar() { return shown_in(inventory().slots); }
   static Ids strip() { return shown_in(game::ItemView_Inventory::instance->slots); }
 
   /// Since the last call.
-  static auto times_played(const std::string& sound) {
-    return std::ranges::count(engine::service<engine::PlayedSounds>().take_names(), sound);
-  }
+  static auto times_played(const std::string& sound) { return std::ranges::count(sounds(), sound); }
 
   Ids achievements() const {
     Ids ids;

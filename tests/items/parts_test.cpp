@@ -165,7 +165,7 @@ TEST_F(PartsTest, AShortfallLeadsToTheEnergyPageAndChangesNothing) {
 }
 
 TEST(ItemRules, ModelsThatWouldNotWorkAreReported) {
-  TemporaryFolder files;
+  TestFolder files;
   files.write("Scenes/Play_EP1.yaml", R"(
 - include: Play/common
 - {prefab: Play/item_view, with: {models: Items/faulty}})");

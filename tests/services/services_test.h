@@ -25,7 +25,7 @@ class ServicesTest : public RoomTest {
   }
 
   bool can_tap(const std::string& path) { return play("print " + path + ":touchable") == "true\n"; }
-  static bool has_file(const TemporaryFolder& folder, const std::string& name) {
+  static bool has_file(const TestFolder& folder, const std::string& name) {
     return std::filesystem::exists(folder.path() + "/" + name);
   }
 };

@@ -38,7 +38,7 @@ class DataFolderTest : public StageTest {
       std::set<std::string> outcomes;
       for (int fatal = 0, calls = 1; fatal < calls; ++fatal) {
         SCOPED_TRACE(fmt::format("{} at call {}", crashes ? "crash" : "failure", fatal));
-        const TemporaryFolder home;
+        const TestFolder home;
         DataFolder data(home.path());
         ASSERT_TRUE(prepare(data));
 

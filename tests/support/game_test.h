@@ -16,13 +16,13 @@
 
 #include "engine/core/log.h"
 #include "playtest/playtest.h"
-#include "support/temporary_folder.h"
+#include "support/test_folder.h"
 
 /// A base of its own, so that the folders outlive the game.
 struct GameFolders {
-  TemporaryFolder files;  ///< Laid over the fixtures and the shipped resources.
-  TemporaryFolder data;
-  TemporaryFolder services;
+  TestFolder files;  ///< Laid over the fixtures and the shipped resources.
+  TestFolder data;
+  TestFolder services;
 };
 
 class GameTest : public testing::Test, protected GameFolders, protected playtest::Playtest {

@@ -10,7 +10,7 @@
 #include "engine/scene/paths.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/resources.h"
-#include "support/temporary_folder.h"
+#include "support/test_folder.h"
 
 class StageTest : public testing::Test {
  protected:
@@ -36,7 +36,7 @@ class StageTest : public testing::Test {
     return *at(path).get<T>();
   }
 
-  TemporaryFolder files;  ///< Laid over the fixtures and the shipped resources.
+  TestFolder files;  ///< Laid over the fixtures and the shipped resources.
   engine::Resources resources{{files.path(), "tests/fixtures", "resources"}};
   engine::Stage stage{resources, 1};
 };

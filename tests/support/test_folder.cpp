@@ -1,4 +1,4 @@
-#include "support/temporary_folder.h"
+#include "support/test_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,12 +7,12 @@
 
 namespace fs = std::filesystem;
 
-void TemporaryFolder::write(const std::string& name, const std::string& content) const {
+void TestFolder::write(const std::string& name, const std::string& content) const {
   const fs::path file = fs::path(path()) / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
 }
 
-std::string TemporaryFolder::read(const std::string& name) const {
+std::string TestFolder::read(const std::string& name) const {
   return engine::Resources({path()}).read(name).value_or("");
 }

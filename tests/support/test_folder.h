@@ -5,7 +5,7 @@
 
 #include "device/temporary_folder.h"
 
-class TemporaryFolder : public device::TemporaryFolder {
+class TestFolder : public device::TemporaryFolder {
  public:
   /// `name` is relative to the folder; folders on the way are made.
   void write(const std::string& name, const std::string& content) const;
