@@ -8,6 +8,12 @@
 
 #include "device/device.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps memory in its globals, which reads as a leak once it is unloaded. With
+// no library ever unloaded, the leak check needs no suppressions that could hide a leak of ours.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace device {
 namespace {
 
