@@ -18,12 +18,12 @@ PLUM = wood("#6c5c6c", 0.7)
 def build(room):
     gable = attic()
     chest, deck, niche = (gable[name] for name in ("trunk", "recorder", "niche"))
-    room.film(fill=0.11, exposure=1.5, bloom=0.14, vignette=0.42)
+    room.film(samples=7, fill=0.11, exposure=1.5, bloom=0.14, vignette=0.42)
 
     moving = [gable[name] for name in ("pendulum", *(name for name, *_ in GOING_TRAIN))]
     view = room.view("attic", (0, -2.6, 1.6), (0, 3, 1.55), lens=21.5, given=map(hide, moving))
     for node in moving:
-        view.cutout(node.name, node, order=2)
+        view.cutout(node.name, node, order=3 if node.name == "pendulum" else 2)
     view.hotspot("works", gable["works"])
     for name in ("trunk", "recorder", "lamp_bench", "shaft"):
         view.hotspot(name, gable[name], order=3)
@@ -31,16 +31,20 @@ def build(room):
     view.look("wheel", gable["wheel"])
     view.look("reel", deck["reel"], touch=deck)
     slid = hide(niche["panel"])
-    opened = [move(niche["leaf"], turn=-115), niche["glow"]]
+    opened = move(niche["leaf"], turn=-115)
     view.look("niche_shown", slid, touch=niche["lining"])
-    view.look("niche_open", slid, *opened, touch=niche["lining"])
+    view.look("niche_open", slid, opened, touch=niche["lining"])
 
-    close = close_up(room, "zoom_niche", niche, (0, 0, 0.3), 1.9, 0.12, [slid], exposure=1.15)
+    close = close_up(
+        room, "zoom_niche", niche, (0, 0, 0.3), 1.75, 0.12, [slid], exposure=1.15, samples=5
+    )
     close.hotspot("little_door", niche["leaf"])
-    ajar = close.look("little_door_open", *opened, touch=niche["lining"])
+    ajar = close.look("little_door_open", opened, niche["glow"], touch=niche["lining"])
     close.look("lock", niche["lock"], over=ajar)
 
-    room.picture("Title/attic", (0.1, -1.2, 1.2), (0, 3, 1.75), size=(1020, 540), level=True)
+    room.picture(
+        "Title/attic", (0.1, -1.2, 1.2), (0, 3, 2.1), lens=25, size=(1020, 540), level=True
+    )
 
 
 def attic():
@@ -51,7 +55,7 @@ def attic():
         roof()
         round_window(at=(0, 0, WINDOW_Z))
         great_wheels(name="works", at=(-2, -0.3, 0))
-        large_wheel(name="wheel", at=(-1.22, -0.62, 1.2), scale=3.6, hidden=True)
+        large_wheel(name="wheel", at=(-1.22, -0.62, 1.2), scale=4.4, hidden=True)
         going_train(at=(1.62, -0.1, 2.15))
         child_niche(name="niche", at=(NICHE_X, 0, NICHE_Z))
         weight_shaft(name="shaft", at=(2.2, -1.15, 0))
@@ -70,6 +74,7 @@ def attic():
     softbox((0, 2.75, WINDOW_Z), (0, 0, 1), 55, "#ffc8b4", 1.1)
     softbox((0.8, -1.6, 2), (0, 3, 1.7), 42, "#a8b8ff", 2.4)
     spotlight((-0.8, -1.4, 1.5), (0.1, 3, 1.5), 200, cone=80, size=0.3)
+    spotlight((0.2, -1, 2.2), (1.8, 3, 1.5), 260, DAWN, cone=42, size=0.3)
     return gable
 
 
