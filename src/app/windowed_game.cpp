@@ -1,5 +1,6 @@
 #include "app/windowed_game.h"
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -30,10 +31,18 @@ const Options& with_usual_folders(Options& options) {
 }  // namespace
 
 WindowedGame::WindowedGame(Options options) : game_(with_usual_folders(options), machine_) {
+  const std::string icon = resources().read(kIconFile).value_or("");
+
+  // Loading the graphics driver takes as long as all the rest, and needs nothing of the stage.
+  std::future<void> first_step = std::async(std::launch::async, [this] {
+    stage().services().emplace<AudioOutput, OpenAlOutput>();
+    machine_.store_page = service<Settings>().text("store_page");
+    stage().step();
+    service<Renderer>().get_ready();
+  });
   window_.emplace(options.size, options.device);
-  window_->set_icon(resources().read(kIconFile).value_or(""));
-  stage().services().emplace<AudioOutput, OpenAlOutput>();
-  machine_.store_page = service<Settings>().text("store_page");
+  window_->set_icon(icon);
+  first_step.get();
   log_info("{} {} keeps its data in {}", device::product_name(), device::product_version(),
            options.data);
 }

@@ -11,7 +11,8 @@ namespace app {
 
 class WindowedGame {
  public:
-  /// A folder that is left empty is the usual one. Throws with a sentence for the player.
+  /// Opens the window and takes the first step. A folder that is left empty is the usual one.
+  /// Throws with a sentence for the player.
   explicit WindowedGame(Options options);
 
   /// Takes that many steps, then draws the stage and shows it.
@@ -20,9 +21,10 @@ class WindowedGame {
   void run();
 
  private:
+  device::GlWindow::Video video_{device::GlWindow::Place::OnScreen};
   device::ThisMachine machine_;
-  std::optional<device::Window> window_;  ///< Opens while the first scene is being read...
-  Application game_;                      ///< ...and outlives the renderer.
+  std::optional<device::Window> window_;  ///< Opens after the game is made, and outlives it.
+  Application game_;
 };
 
 }  // namespace app

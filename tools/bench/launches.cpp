@@ -74,7 +74,7 @@ void Launches::measure() {
 void show_first_frame(const std::string& folder) {
   app::WindowedGame game(
       {.data = folder + "/data", .services = folder + "/services", .size = kScreen});
-  game.show_frame(1);
+  game.show_frame(0);
   glFinish();
   std::cout << std::endl;
 }

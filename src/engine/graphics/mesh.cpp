@@ -10,7 +10,7 @@ namespace {
 
 /// The meshes of one model share its file, for as long as any of them lives.
 std::shared_ptr<ModelFile> share(const std::string& path) {
-  thread_local std::map<std::string, std::weak_ptr<ModelFile>> files;
+  static std::map<std::string, std::weak_ptr<ModelFile>> files;
   std::shared_ptr<ModelFile> file = files[path].lock();
   if (!file) files[path] = file = std::make_shared<ModelFile>(path);
   return file;

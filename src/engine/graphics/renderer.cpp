@@ -61,6 +61,13 @@ Renderer::Renderer(std::size_t texture_budget)
 
 Renderer::~Renderer() = default;
 
+void Renderer::get_ready() {
+  backend_->list.record_stage();
+  for (const Run& run : backend_->list.runs) {
+    if (run.paint.sprite) backend_->textures.announce(run.paint.sprite);
+  }
+}
+
 void Renderer::draw() {
   backend_->list.record_stage();
   if (area({{0, 0}, backend_->list.screen}) == 0) return;

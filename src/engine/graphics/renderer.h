@@ -22,6 +22,8 @@ class Renderer {
   explicit Renderer(std::size_t texture_budget = kDefaultTextureBudget);
   ~Renderer();
 
+  /// Sets the texts of the next frame and begins to decode its pictures. It needs no context.
+  void get_ready();
   /// Into the framebuffer that is bound, which has the size of the Screen service.
   void draw();
   /// Draws into a framebuffer of its own and reads that back.
