@@ -114,6 +114,21 @@ TEST_F(DataFolderTest, NoNameReachesOutside) {
   EXPECT_EQ(files.read("secret"), "kept");
 }
 
+TEST_F(DataFolderTest, ADamagedJournalIsKeptAndNeitherFollowedNorInTheWay) {
+  for (const std::string& line : {std::string("-Episode1"), std::string("-c.json/below"),
+                                  "+" + std::string(300, 'x'), std::string("nonsense")}) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(write_slot(folder, "old"));
+    const std::string journal = "-Episode1/a.json\n" + line;
+    files.write("data/unfinished-save.journal", journal);
+    DataFolder reopened(folder.path());
+    EXPECT_EQ(read_slot(reopened), "old");
+    EXPECT_TRUE(write_slot(reopened, "new"));
+    EXPECT_EQ(reopened.read("unfinished-save.journal.damaged"), journal);
+    reopened.remove("unfinished-save.journal.damaged");
+  }
+}
+
 TEST_F(DataFolderTest, PreferencesKeepTheirKindsAcrossALaunch) {
   Preferences preferences(folder);
   preferences.set_int("energy", -5);
@@ -147,9 +162,12 @@ TEST_F(DataFolderTest, ABatchIsOneWriteAndAFailedOneIsTriedAgain) {
 }
 
 TEST_F(DataFolderTest, EveryDamagedPreferenceFileIsKept) {
-  const std::map<std::string, std::string> damaged{{".damaged", R"({"a": 1, "b")"},
-                                                   {".damaged-2", R"({"a": 1, "b": []})"},
-                                                   {".damaged-3", "[1]"}};
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::map<std::string, std::string> damaged{
+      {".damaged", R"({"a": 1, "b")"},
+      {".damaged-2", R"({"a": 1, "b": []})"},
+      {".damaged-3", "[1]"},
+      {".damaged-4", R"({"a": )" + deep + R"(, "b": 1})"}};
   for (const auto& [suffix, text] : damaged) {
     files.write("data/preferences.json", text);
     Preferences preferences(folder);

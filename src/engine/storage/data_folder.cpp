@@ -53,6 +53,13 @@ std::optional<std::string> read_file(const std::string& path) {
   return bytes;
 }
 
+/// False where no file can ever be, as opposed to one that is absent or out of reach just now.
+bool could_be_a_file(const std::string& path) {
+  std::error_code error;
+  return !fs::is_directory(path, error) && error != std::errc::not_a_directory &&
+         error != std::errc::filename_too_long;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
@@ -181,14 +188,23 @@ void DataFolder::commit(const Changes& changes) {
   finish_pending();
 }
 
+// A journal that commit() cannot have written is not followed at all: it might remove anything, and
+// a change that can never be carried out would stand in the way of every later write.
 void DataFolder::read_journal() {
-  std::istringstream lines(read(kJournal).value_or(""));
+  const std::optional<std::string> journal = read(kJournal);
+  if (!journal) return;
+  Changes changes;
+  std::istringstream lines(*journal);
   for (std::string line; std::getline(lines, line);) {
     const bool is_marked = line.starts_with(kReplaceMark) || line.starts_with(kRemoveMark);
-    if (const auto name = is_marked ? tidy(line.substr(1)) : std::nullopt) {
-      pending_[*name] = line.front() == kReplaceMark ? Change::Replace : Change::Remove;
+    const auto name = is_marked ? tidy(line.substr(1)) : std::nullopt;
+    if (!name || !could_be_a_file(path_of(*name)) || !could_be_a_file(path_of(*name) + kStaged)) {
+      set_aside(kJournal);
+      return;
     }
+    changes[*name] = line.front() == kReplaceMark ? Change::Replace : Change::Remove;
   }
+  pending_ = std::move(changes);
 }
 
 // Every step can be taken twice, so this can itself be interrupted any number of times.

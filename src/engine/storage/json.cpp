@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kIndent = 2;
+/// Copying a value takes stack for each level of it.
+constexpr int kDeepest = 64;
 
 void expect(bool holds, std::string_view wanted, const Json& found) {
   if (holds) return;
@@ -41,7 +43,10 @@ void to_json(Json& json, const DateTime& time) { json = time.to_text(); }
 
 Json parse_json(std::string_view text) {
   try {
-    return Json::parse(text);
+    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+      if (depth > kDeepest) throw JsonError("it is nested too deeply");
+      return true;
+    });
   } catch (const Json::exception& error) {
     throw JsonError(error.what());
   }
