@@ -44,7 +44,7 @@ void PuzzleScreen::announce_success() {
 
 Routine PuzzleScreen::finish_after(float time) {
   co_await seconds(time);
-  // The back key still opens the menu, and a list that began beneath it would end the pause.
+  // The back key still opens the menu, and closing now would bring the HUD back beneath it.
   while (PlayCtrl::instance->state == PlayCtrl::STATE::State_Pause) co_await next_frame();
   Manager_Puzzle_EP2::instance->Close_Puzzle();
   state_clear->play_hand_events();
