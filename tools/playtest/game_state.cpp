@@ -53,8 +53,7 @@ bool is_board_answering() { return Manager_Puzzle::instance && Manager_Puzzle::i
 
 bool is_screen_answering() {
   const Ref<Manager_Puzzle_EP2> screens = Manager_Puzzle_EP2::instance;
-  return screens && screens->obj_block->is_active() &&
-         PlayCtrl::instance->state != PlayCtrl::STATE::State_Pause;
+  return screens && screens->obj_block->is_active();
 }
 
 bool is_spotlight_moving() { return TutorialCtrl::instance && TutorialCtrl::instance->isPlay; }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/fields.h"
 #include "play/events/my_state.h"
-#include "play/events/play_ctrl.h"
 #include "play/hud/play_ui.h"
 #include "play/inventory/inventory.h"
 
@@ -44,8 +43,6 @@ void PuzzleScreen::announce_success() {
 
 Routine PuzzleScreen::finish_after(float time) {
   co_await seconds(time);
-  // The back key still opens the menu, and closing now would bring the HUD back beneath it.
-  while (PlayCtrl::instance->state == PlayCtrl::STATE::State_Pause) co_await next_frame();
   Manager_Puzzle_EP2::instance->Close_Puzzle();
   state_clear->play_hand_events();
 }

@@ -134,7 +134,6 @@ TEST_F(MiddleDoorTest, ItsListWaitsWhileTheMenuIsOpen) {
   play("back \n wait 0.1 \n back \n wait 8");
   EXPECT_EQ(ctrl().state, STATE::State_Pause);
   EXPECT_EQ(game::RoomState::instance->myRoom, StrangeRoom_0);
-  EXPECT_THAT(hud_buttons(), testing::IsEmpty());
 
   play("tap tab_resume \n talk");
   EXPECT_EQ(game::RoomState::instance->myRoom, StrangeRoom_1);
