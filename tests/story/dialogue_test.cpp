@@ -22,7 +22,9 @@ class DialogueTest : public GameTest {
       {"group_id": 1, "character": "nobody", "talk": "Second, typed.", "effect": "shake"},
       {"group_id": 2, "character": "choi", "face": "smile", "talk": "Choi."},
       {"group_id": 2, "character": "mina", "face": "nomal", "talk": "Mina."},
-      {"group_id": 2, "character": "none", "talk": "No one."}])");
+      {"group_id": 2, "character": "none", "talk": "No one."},
+      {"group_id": 3, "character": "kangSihouette", "face": "nomal", "talk": "Her."},
+      {"group_id": 3, "character": "jay_sihouettet", "face": "nomal", "talk": "Him."}])");
     launch("House");
     settle();
     box = Dialogue_Manager::Instance();
@@ -82,6 +84,14 @@ TEST_F(DialogueTest, FacesFollowTheStory) {
     EXPECT_EQ(face_of(box->char_mina), "hidden");
     read_on();
   }
+}
+
+TEST_F(DialogueTest, SilhouettesHaveNoFaceToChange) {
+  box->Talk_Start(3);
+  EXPECT_EQ(box->char_hanaSilhuoette->find_below<Rig>()->animation(), "breathe");
+  read_on();
+  EXPECT_EQ(box->char_jaySilhuoette->find_below<Rig>()->animation(), "breathe");
+  EXPECT_THAT(take_logged_errors(), testing::IsEmpty());
 }
 
 TEST_F(DialogueTest, AnUnknownGroupNeverReplaysOneThatWasCutShort) {

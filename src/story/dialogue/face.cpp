@@ -17,6 +17,8 @@ constexpr Faces kOfEpisode2{"1_normal", "2_smile", "3_angry"};
 constexpr Faces kWithPendant{"1_nomal_pandant", "2_smile_pandant", "3_angry_pantant"};
 constexpr Faces kWithoutGun{"1_nomal_gun_x", "2_smile_gun_x", "3_angry_gun_x"};
 
+constexpr std::array<std::string_view, 2> kSilhouettes{"jay_sihouettet", "kangSihouette"};
+
 bool holds(const Ref<Object>& condition) { return condition && condition->is_active(); }
 
 const Faces& faces_of(std::string_view speaker) {
@@ -29,6 +31,7 @@ const Faces& faces_of(std::string_view speaker) {
 }  // namespace
 
 void CharFaceCtrl::SetCharFace(std::string_view name, std::string_view face) {
+  if (std::ranges::count(kSilhouettes, name) > 0) return;
   const auto* mood = std::ranges::find(kMoods, face);
   if (mood != kMoods.end()) object().get<Rig>()->play(faces_of(name)[mood - kMoods.begin()]);
 }
