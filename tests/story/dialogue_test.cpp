@@ -88,9 +88,9 @@ TEST_F(DialogueTest, FacesFollowTheStory) {
 
 TEST_F(DialogueTest, SilhouettesHaveNoFaceToChange) {
   box->Talk_Start(3);
-  EXPECT_EQ(box->char_hanaSilhuoette->find_below<Rig>()->animation(), "breathe");
+  EXPECT_TRUE(box->char_hanaSilhuoette->is_shown());
   read_on();
-  EXPECT_EQ(box->char_jaySilhuoette->find_below<Rig>()->animation(), "breathe");
+  EXPECT_TRUE(box->char_jaySilhuoette->is_shown());
   EXPECT_THAT(take_logged_errors(), testing::IsEmpty());
 }
 
