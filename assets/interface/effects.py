@@ -57,8 +57,6 @@ def _shades():
     square = shape("M0 0H256V256H0Z", "url(#shade)")
     yield Picture("fade_up", 16, 256, linear("shade", ramp) + square)
     yield Picture("fade_right", 256, 16, linear("shade", ramp, (1, 0), (0, 0)) + square)
-    rim = [(0.4 + 0.6 * offset, INK, opacity) for offset, _, opacity in ramp]
-    yield Picture("vignette", 256, 256, radial("shade", rim, r=0.75) + square)
     beam = [(0, WHITE, 0), (0.6, WHITE, 0.2), (0.86, WHITE, 0.6), (0.9, WHITE), (1, WHITE, 0)]
     yield Picture("sweep_beam", 256, 16, linear("shade", beam, end=(1, 0)) + square)
     tube = shape(plate(800, 600, 0, 86, False), "#3c8cd8", opacity=0.42)
@@ -70,9 +68,6 @@ def _shades():
 
 def _guides():
     yield Picture("spotlight", 256, 256, blurred(7, shape(circle(128, 128, 108), WHITE)))
-    yield Picture(
-        "spotlight_box", 128, 128, blurred(5, shape(plate(128, 128, 14, 20, False), WHITE))
-    )
     glove = shape(HAND, IVORY, stroke=INK, stroke_width=3) + line(KNUCKLES, INK, 2.5)
     yield Picture("pointer", 128, 128, _on_halo(glove))
     lowered = group(glove, transform="translate(60 82) scale(1.2)")

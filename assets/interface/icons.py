@@ -56,7 +56,6 @@ ICONS = {
     "back": _stroke("M46 24L20 50L46 76M22 50H78a27 27 0 0 1 0 54H50", 8),
     "close": _stroke("M31 31L97 97M97 31L31 97", 8),
     "plus": _stroke("M64 24V104M24 64H104", 10),
-    "check": _stroke("M22 68L50 96L106 34", 10),
     "hint": _stroke("M50 88C50 74 34 68 34 48a30 30 0 0 1 60 0C94 68 78 74 78 88ZM52 101H76")
     + _stroke("M58 113H70M64 86V62M54 52L64 62L74 52", 5),
     "lock": _stroke("M42 56V38a22 22 0 0 1 44 0V56", 9)
@@ -117,4 +116,5 @@ ICONS = {
 
 def pictures():
     for name, drawing in ICONS.items():
-        yield Picture(f"icon_{name}", 128, 128, drawing)
+        if name not in ("move", "refuse"):  # Only the cursors show these.
+            yield Picture(f"icon_{name}", 128, 128, drawing)

@@ -39,9 +39,10 @@ void play(playtest::Playtest& game, const std::string& file) {
   playtest::fail_on_logged_errors();
 }
 
-void explore(playtest::Playtest& game, int episode) {
+void explore(playtest::Playtest& game, int episode, bool is_restless) {
   engine::set_log_level(engine::LogLevel::Warning);
   playtest::Explorer explorer(game, episode);
+  explorer.is_restless = is_restless;
   game.launch();
   try {
     explorer.reach_an_ending();
@@ -58,6 +59,7 @@ int main(int argc, char** argv) try {
   playtest::Playtest game;
   std::string file;
   int episode = 0;
+  bool is_restless = false;
   CLI::App command_line{"Plays the game by a script, without a window.", "playtest"};
   app::add_options(command_line, game.options);
   add_device_options(command_line, game.device);
@@ -68,9 +70,10 @@ int main(int argc, char** argv) try {
   work.add_option("SCRIPT", file, "A file, or - for standard input");
   work.add_option("--explore", episode, "This episode, in a random order")->check(CLI::Range(1, 2));
   work.require_option(1);
+  command_line.add_flag("--restless", is_restless, "Explore, and die after every automatic save");
   CLI11_PARSE(command_line, argc, argv);
 
-  episode == 0 ? play(game, file) : explore(game, episode);
+  episode == 0 ? play(game, file) : explore(game, episode, is_restless);
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return EXIT_FAILURE;

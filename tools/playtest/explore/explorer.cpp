@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/data_folder.h"
+#include "foundation/save_files.h"
 #include "play/events/play_ctrl.h"
 #include "play/inventory/inventory.h"
 #include "playtest/game_state.h"
@@ -60,7 +62,9 @@ void Explorer::take_turn() {
     return run(happens(0.02F) ? "kill" : "back");
   }
   run("talk");
-  if (!game_.is_running() || find_shown("EndingUI") || follow_advice()) return;
+  if (!game_.is_running() || find_shown("EndingUI")) return;
+  if (is_restless && has_saved_progress()) return run("kill");
+  if (follow_advice()) return;
   if (is_in_the_room() && !PlayCtrl::instance->isPlayTutorial && happens(kMischief)) {
     return make_mischief();
   }
@@ -131,6 +135,16 @@ void Explorer::note_progress() {
   for (const int item : Inventory_Manager::instance->dic_myItems.keys()) {
     if (items_seen_.insert(item).second) turn_of_last_progress_ = turn_;
   }
+}
+
+bool Explorer::has_saved_progress() {
+  if (!PlayCtrl::instance) return false;
+  const std::string slot = Json_Parser::instance->EpidoseFolderPath().substr(1) + "AutoSave_";
+  std::string progress;
+  for (const char* file : {"RoomData.json", "ItemEventData.json"}) {
+    progress += service<DataFolder>().read(slot + file).value_or("");
+  }
+  return std::exchange(saved_progress_, progress) != progress;
 }
 
 void Explorer::run(const std::string& command) {

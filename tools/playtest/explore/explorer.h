@@ -27,6 +27,9 @@ class Explorer {
   /// logged, or nothing new is seen for `patience` turns.
   void reach_an_ending(int patience = kUsualPatience);
 
+  /// Dies and continues after every automatic save that holds more than a change of room.
+  bool is_restless = false;
+
   /// Every command so far.
   const std::string& transcript() const { return transcript_; }
   int turns() const { return turn_; }
@@ -38,6 +41,7 @@ class Explorer {
   void tap_wildly();
   const Move& choose(const std::vector<Move>& moves);
   void note_progress();
+  bool has_saved_progress();
   void run(const std::string& command);
   bool happens(float chance) { return chance_.real(0, 1) < chance; }
 
@@ -52,6 +56,7 @@ class Explorer {
   int turn_of_last_progress_ = 0;
   std::map<std::string, int> last_tried_;  ///< The turn, by the move's name.
   std::set<int> items_seen_;
+  std::string saved_progress_;
   std::set<std::string> known_codes_;
   engine::Ref<engine::Component> holder_of_codes_;  ///< They are good for as long as it lives.
 };
