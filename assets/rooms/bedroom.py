@@ -77,6 +77,8 @@ def build(room):
     view.look("safe_whole", *missing.values(), touch=safe)
     view.look("safe_open", move(safe["leaf"], turn=-110), touch=safe)
 
+    room.film(samples=6)
+
     def facing(name, node, distance, power, rise=0, side=1):
         eye, light = node.point((0, -distance, rise)), reading_light(node, power, side)
         return room.close_up(name, eye, node.point(), given=[light])
@@ -98,7 +100,7 @@ def build(room):
 @prop
 def marriage_bed():
     """Part: `pillows`, those of the side that is slept in."""
-    half = curve([(0.76, 1.02), (0.55, 1.06), (0.3, 1.22), (0, 1.3)])
+    half = curve([(0.76, 1.02), (0.55, 1.06), (0.3, 1.22), (0.03, 1.29)])
     plate(mirrored([(0.76, 0.2), *half]), 0.05, (0, 0, 0), MAHOGANY, bevel=0.008)
     frame(mirrored(half), 0.05, WALNUT, 0.08, closed=False)
     snowflake(0.09, at=(0, -0.055, 1.14))
@@ -142,13 +144,13 @@ def hanging_quilt():
 @prop
 def height_board():
     """A broad post beside the door. Part: `marks`, which stand at their true heights."""
-    box((0.26, 0.07, 1.5), (0, -0.035, 0), CREAM)
+    box((0.26, 0.076, 1.5), (0, -0.038, 0), CREAM)
     box((0.29, 0.09, 0.03), (0, -0.045, 1.5), CREAM, 0.01)
     wren(0.13, at=(0, -0.045, 1.53))
     for step in range(10, 74):
         length = 0.014 if step % 5 else 0.028
-        box((length, 0.001, 0.002), (length / 2 - 0.127, -0.07, step * 0.02), INK, 0)
-    sheet((0.25, 0.3), (0, -0.0712, 1.13), HEIGHT_MARKS, name="marks")
+        box((length, 0.001, 0.002), (length / 2 - 0.127, -0.076, step * 0.02), INK, 0)
+    sheet((0.25, 0.3), (0, -0.0772, 1.13), HEIGHT_MARKS, name="marks")
 
 
 @prop

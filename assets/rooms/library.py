@@ -9,6 +9,7 @@ from rooms._strongbox import reading_light, strongbox
 
 GREEN_LEATHER = leather("#2c6248")
 BOOK_SCALE, EMBLEM_SCALE = 1.5, 2.5
+BOOK_PITCH = VOLUME[0] * BOOK_SCALE + 0.001
 BOOKS_AT_FIRST, BOOKS_MISSING = (3, 0, 5, 2, 7, 1, 6, 4), (2, 7)
 EMBLEMS = {
     "sun": (SUN, sun_emblem, (0, 0.115)),
@@ -54,6 +55,10 @@ def build(room):
     lid_up = move(world["lid"], turn=(-104, 0, 0))
     aside = move(secret["cradle"], by=(-0.66, -0.3, 0))
     missing = [secret[f"book_{index}"] for index in BOOKS_MISSING]
+    in_order = [
+        move(secret[f"place_{index}"], by=((index - slot) * BOOK_PITCH, 0, 0))
+        for slot, index in enumerate(BOOKS_AT_FIRST)
+    ]
     room.film(fill=0.2, exposure=1.45, samples=8)
 
     view = room.view("shelves", (0, -2.35, 1.6), (0, 2.6, 1.42), lens=26)
@@ -66,7 +71,7 @@ def build(room):
     view.look("globe_empty", lid_up, touch=world["ball"])
     view.look("safe_open", move(safe["leaf"], turn=-112), touch=safe)
     view.look("shelf_whole", *missing, touch=secret["cradle"])
-    opened = view.look("shelf_open", aside, touch=secret["niche"], order=5)
+    opened = view.look("shelf_open", aside, *missing, *in_order, touch=secret["niche"], order=5)
     emblem = view.look("niche_emblem", secret["sun"], touch=secret["niche"], over=opened)
     view.look("niche_envelope", secret["envelope"], touch=secret["niche"], over=emblem)
 
@@ -111,7 +116,7 @@ def build(room):
 @prop
 def secret_shelf():
     """Eight volumes in a `cradle`, each where the board starts it, before a `niche`."""
-    pitch, tall = VOLUME[0] * BOOK_SCALE + 0.001, VOLUME[2] * BOOK_SCALE
+    pitch, tall = BOOK_PITCH, VOLUME[2] * BOOK_SCALE
     for side in (-1, 1):
         box((0.22, 0.3, 0.4), (side * 0.41, 0, 0), WALNUT)
         panel(0.16, 0.32, GREEN_LEATHER, at=(side * 0.41, -0.15, 0.2))
@@ -124,7 +129,7 @@ def secret_shelf():
         for side in (-1, 1):
             box((0.012, 0.27, tall + 0.02), (side * (4 * pitch + 0.008), 0.135, 0), WALNUT)
         for x, index in zip(spread(8, 8 * pitch), BOOKS_AT_FIRST):
-            with group(at=(x, 0.004, 0.012)):
+            with group(f"place_{index}", at=(x, 0.004, 0.012)):
                 is_missing = index in BOOKS_MISSING
                 volume(index, scale=BOOK_SCALE, name=f"book_{index}", hidden=is_missing)
                 if is_missing:
