@@ -11,6 +11,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/touch_map.h"
 #include "playtest/game_state.h"
 
 namespace playtest {
@@ -31,9 +32,10 @@ Ref<Collider> first_hit(const Collider& wanted, const Camera& camera, vec2 point
 }
 
 /// Empty if a tap at this point reaches the collider.
-std::string obstacle_at(const Collider& collider, const Camera& camera, vec2 point) {
+std::string obstacle_at(const Collider& collider, const Camera& camera, const TouchMap& interface,
+                        vec2 point) {
   if (!camera.pixel_rect().contains(point)) return "it is off the screen";
-  const std::vector<Ref<Element>> elements = Pointer::elements_at(point);
+  const std::vector<Ref<Element>> elements = interface.all_at(point);
   const Ref<Control> control =
       elements.empty() ? nullptr : elements[0]->object().find_above<Control>();
   if (control && control->is_usable()) return in_the_way(*control);
@@ -45,7 +47,7 @@ std::string obstacle_at(const Collider& collider, const Camera& camera, vec2 poi
   return &hit->object() == &collider.object() ? "" : in_the_way(*hit);
 }
 
-Aim aim_at_collider(const Collider& collider) {
+Aim aim_at_collider(const Collider& collider, const TouchMap& interface) {
   const Layer layer = collider.object().layer;
   const Ref<Camera> camera = Camera::showing(layer);
   if (!camera) return {.obstacle = "no camera shows its layer"};
@@ -55,7 +57,7 @@ Aim aim_at_collider(const Collider& collider) {
   for (const vec3 place : collider.aim_points()) {
     // Whole pixels, so that a point that is printed can be tapped as it stands.
     const vec2 point = glm::round(camera->world_to_screen(place));
-    std::string obstacle = obstacle_at(collider, *camera, point);
+    std::string obstacle = obstacle_at(collider, *camera, interface, point);
     if (obstacle.empty()) return {point};
     if (miss.obstacle.empty()) miss.obstacle = std::move(obstacle);
   }
@@ -86,9 +88,10 @@ Aim aim_at(const Object& object) {
   if (const std::optional<vec2> point = point_reaching(object)) return {point};
 
   Aim miss;
+  const TouchMap interface;
   for (const Ref<Collider>& collider : object.find_all_below<Collider>()) {
     if (!collider->is_live()) continue;
-    const Aim aim = aim_at_collider(*collider);
+    const Aim aim = aim_at_collider(*collider, interface);
     if (aim.point) return aim;
     if (miss.obstacle.empty()) miss = aim;
   }
@@ -102,9 +105,10 @@ Aim aim_at(const Object& object) {
 std::vector<Touchable> touchables() {
   std::vector<Touchable> found;
   for (const auto& [object, point] : reachable_controls()) found.push_back({object, point});
+  const TouchMap interface;
   for (const Ref<Collider>& collider : live_colliders()) {
     if (!answers_taps(collider->object())) continue;
-    if (const Aim aim = aim_at_collider(*collider); aim.point) {
+    if (const Aim aim = aim_at_collider(*collider, interface); aim.point) {
       found.push_back({&collider->object(), *aim.point});
     }
   }

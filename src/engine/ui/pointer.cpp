@@ -34,14 +34,7 @@ Pointer::Pointer() : input_(service<Input>()) {
   stage().add_hook(Stage::Hook::Input, [this] { advance(); });
 }
 
-std::vector<Ref<Element>> Pointer::elements_at(vec2 point) {
-  const TouchMap map;
-  std::vector<Ref<Element>> hits;
-  for (const TouchMap::Target& target : map.targets()) {
-    if (target.is_hit_at(point)) hits.emplace_back(target.element);
-  }
-  return hits;
-}
+std::vector<Ref<Element>> Pointer::elements_at(vec2 point) { return TouchMap().all_at(point); }
 
 bool Pointer::is_pressing(const Control& control) const {
   return gesture_ && gesture_->control.get() == &control &&

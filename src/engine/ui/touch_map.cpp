@@ -40,6 +40,14 @@ TouchMap::TouchMap() {
   std::ranges::reverse(targets_);
 }
 
+std::vector<Ref<Element>> TouchMap::all_at(vec2 point) const {
+  std::vector<Ref<Element>> hits;
+  for (const Target& target : targets_) {
+    if (target.is_hit_at(point)) hits.emplace_back(target.element);
+  }
+  return hits;
+}
+
 Element* TouchMap::topmost_at(vec2 point) const {
   for (const Target& target : targets_) {
     if (target.is_hit_at(point)) return target.element;

@@ -29,6 +29,8 @@ class TouchMap {
   const std::vector<Target>& targets() const { return targets_; }
   /// Null if there is none at this point of the screen.
   Element* topmost_at(vec2 point) const;
+  /// The topmost first.
+  std::vector<Ref<Element>> all_at(vec2 point) const;
 
  private:
   std::vector<Target> targets_;

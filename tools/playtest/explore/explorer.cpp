@@ -8,6 +8,7 @@
 #include "foundation/save_files.h"
 #include "play/events/play_ctrl.h"
 #include "play/inventory/inventory.h"
+#include "play/rooms/room_state.h"
 #include "playtest/game_state.h"
 #include "playtest/lookup.h"
 #include "playtest/playtest.h"
@@ -46,7 +47,8 @@ Explorer::Explorer(Playtest& game, int episode)
 void Explorer::reach_an_ending(int patience) {
   while (!game_.is_running() || !find_shown("EndingUI")) {
     if (++turn_ - turn_of_last_progress_ > patience) {
-      throw Failure(fmt::format("a dead end: no new item in {} turns", patience));
+      throw Failure(
+          fmt::format("a dead end: no new item in {} turns; last {}", patience, situation_));
     }
     take_turn();
     if (!game_.is_running()) run("relaunch");  // A stray tap has quit the game.
@@ -73,6 +75,7 @@ void Explorer::take_turn() {
   if (moves.empty()) return run(happens(0.5F) ? "back" : "wait 1");
   const Move& move = choose(moves);
   last_tried_[move.name] = turn_;
+  transcript_ += "# " + move.name + '\n';
   for (const std::string& command : move.commands) run(command);
 }
 
@@ -132,8 +135,10 @@ void Explorer::note_progress() {
   if (!holder_of_codes_) known_codes_.clear();
   holder_of_codes_ = PlayCtrl::instance;
   if (!Inventory_Manager::instance) return;
-  for (const int item : Inventory_Manager::instance->dic_myItems.keys()) {
-    if (items_seen_.insert(item).second) turn_of_last_progress_ = turn_;
+  situation_ = fmt::format("in {} with", enum_name(RoomState::instance->myRoom));
+  for (const auto& [id, item] : Inventory_Manager::instance->dic_myItems) {
+    if (items_seen_.insert(id).second) turn_of_last_progress_ = turn_;
+    situation_ += " " + item.modelName;
   }
 }
 

@@ -57,6 +57,7 @@ class Explorer {
   std::map<std::string, int> last_tried_;  ///< The turn, by the move's name.
   std::set<int> items_seen_;
   std::string saved_progress_;
+  std::string situation_;  ///< The room and the items, for the report of a dead end.
   std::set<std::string> known_codes_;
   engine::Ref<engine::Component> holder_of_codes_;  ///< They are good for as long as it lives.
 };
