@@ -9,9 +9,11 @@
 #include "engine/ui/survey.h"
 #include "play/events/my_state.h"
 #include "play/events/play_ctrl.h"
+#include "play/hud/play_ui.h"
 #include "play/inventory/inventory.h"
 #include "play/inventory/slot.h"
 #include "play/item_view/item_part.h"
+#include "play/rooms/room_direction.h"
 #include "play/rooms/scroll_ctrl.h"
 #include "playtest/aim.h"
 #include "playtest/game_state.h"
@@ -29,6 +31,13 @@ constexpr std::array kWaysOn{"button_left",       "button_right",      "button_b
                              "button_zoom_close", "button_item_close", "button_exit"};
 
 std::string tap_at(vec2 point) { return fmt::format("tap {} {}", flip(point).x, flip(point).y); }
+
+/// What the player looks at. The same button is another move in another place.
+std::string place() {
+  const Ref<PlayUI> hud = PlayUI::instance;
+  if (!hud || !hud->myRoom) return "";
+  return (PlayCtrl::instance->isZoomSearch ? *hud->myZoomObject : hud->myRoom->object()).path();
+}
 
 bool holds(int item) { return Inventory_Manager::instance->check_iteminfo(item); }
 
@@ -119,7 +128,8 @@ std::vector<Move> open_moves() {
     } else if (object->frame) {
       const bool is_way_on = std::ranges::count(kWaysOn, object->name) > 0;
       if (!is_way_on && object->find_above<PuzzleScreen>()) continue;
-      moves.push_back({object->path(), is_way_on ? Worthwhile : Idle, {tap_at(point)}});
+      moves.push_back(
+          {place() + " " + object->name, is_way_on ? Worthwhile : Idle, {tap_at(point)}});
     }
   }
   if (is_free) add_inspections(moves);
