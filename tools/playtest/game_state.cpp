@@ -82,7 +82,7 @@ bool is_item_being_presented() {
 // A batch also lasts for as long as one of its steps waits for the player.
 bool are_events_running() {
   const Ref<PlayCtrl> play = PlayCtrl::instance;
-  if (!play || talk_panel() || is_popup_up() || shown<EndingUI>()) return false;
+  if (!play || play->isShowHint || talk_panel() || is_popup_up() || shown<EndingUI>()) return false;
   // The rest of a list plays in the state that its solved board has left behind.
   const bool is_after_board = play->state == PlayCtrl::STATE::State_Puzzle &&
                               Manager_Puzzle::instance && Manager_Puzzle::instance->isPuzzleClear;
@@ -115,7 +115,8 @@ std::optional<std::string_view> why_busy() {
 
 Ref<Object> talk_panel() {
   const auto* dialogue = shown<Dialogue_Manager>();
-  return dialogue && dialogue->isTalk ? dialogue->dialogue_ui : nullptr;
+  const bool is_under_a_hint = PlayCtrl::instance && PlayCtrl::instance->isShowHint;
+  return dialogue && dialogue->isTalk && !is_under_a_hint ? dialogue->dialogue_ui : nullptr;
 }
 
 Ref<Object> slot_showing(std::string_view model) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/text/text_3d.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/survey.h"
@@ -75,9 +76,10 @@ void add_inspections(std::vector<Move>& moves) {
     const Ref<Object> model =
         slot->isGet ? inventory.itemViewRoot->child(slot->modelName) : nullptr;
     if (!model) continue;
-    const bool has_parts = bool(model->find_below<ItemEvent>(Among::All));
+    const bool is_of_interest =
+        model->find_below<ItemEvent>(Among::All) || model->find_below<Text3D>(Among::All);
     moves.push_back({"inspect " + slot->modelName,
-                     has_parts ? Worthwhile : Idle,
+                     is_of_interest ? Worthwhile : Idle,
                      {"select " + slot->modelName, "tap button_inspect"}});
   }
 }
