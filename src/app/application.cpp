@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "device/services/local/local_services.h"
@@ -15,6 +17,10 @@ namespace {
 
 using namespace engine;
 
+/// Blocks this large, which are pictures, go back to the system when they are freed. Left to itself
+/// the allocator keeps them, in a heap for each thread that has decoded one.
+constexpr int kLargeBlock = 1 << 20;
+
 void provide_device(Services& services, const Options& options, device::Device& device) {
   device.kind = options.device;
   services.provide(device);
@@ -28,6 +34,7 @@ void provide_device(Services& services, const Options& options, device::Device& 
 
 Application::Application(const Options& options, device::Device& device)
     : resources_(options.resources), stage_(resources_, options.seed) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   provide_device(stage_.services(), options, device);
   device::provide_local_services(stage_, {options.services, options.notifier, options.seed});
   stage_.load_scene(options.scene);

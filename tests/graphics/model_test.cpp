@@ -144,6 +144,7 @@ TEST_F(ModelTest, AtRestTheWindowShowsTheSameSmoothOutlinesAsACapture) {
   };
   const auto expected = std::span(smooth.bytes).subspan(40 * 4 * kSize.x, 4 * kSize.x);
   EXPECT_EQ(row_in_window()[4 * 85], 255) << "the red card, in the frame in which it moved";
+  for (int frame = 0; frame < 10; ++frame) renderer().draw();
   EXPECT_THAT(row_in_window(), testing::ElementsAreArray(expected));
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kStepsToAFrame = 8;
+constexpr int kStepsToAFrame = 30;
 constexpr std::chrono::microseconds kPeriod{16'667};
 
 }  // namespace

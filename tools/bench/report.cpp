@@ -6,7 +6,7 @@ namespace bench {
 namespace {
 
 /// A screen that was drawn less often has no median to speak of.
-constexpr std::size_t kFewestFrames = 20;
+constexpr std::size_t kFewestFrames = 10;
 constexpr std::size_t kSlowestListed = 8;
 
 struct Figure {

@@ -16,7 +16,7 @@ class Object;
 
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultTextureBudget = std::size_t{96} << 20;
+  static constexpr std::size_t kDefaultTextureBudget = std::size_t{48} << 20;
 
   /// The budget is in bytes. What one frame shows may exceed it.
   explicit Renderer(std::size_t texture_budget = kDefaultTextureBudget);

@@ -15,6 +15,8 @@ constexpr float kMaskScale = 0.5F;
 constexpr int kSamples = 4;
 /// Models that move are drawn in haste with no more pixels than this.
 constexpr float kRoughPixels = 450'000;
+/// A hand that turns a model halts for a frame or two all the time, which is no rest.
+constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
 constexpr int kGrowth = 128;
 
@@ -105,7 +107,9 @@ void Compositor::prepare_models(int view_index) {
   const View& view = list_.views[view_index];
   Aside& aside = model_views_[view_index];
   const bool has_changed = aside.needs(list_.fingerprint_of_models(view));
-  if (!has_changed && !aside.is_rough) return;
+  if (has_changed) aside.frames_unchanged = 0;
+  if (!has_changed && (!aside.is_rough || (is_hasty_ && ++aside.frames_unchanged < kFramesToRest)))
+    return;
   aside.is_rough = has_changed && is_hasty_;
 
   prepare(view.runs_in_depth);

@@ -9,7 +9,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kMostDecodingAhead = 2;
+// Ahead of need, no more is begun once either is reached: two large pictures, or many small ones.
+constexpr int kMostDecodingAhead = 8;
+constexpr std::size_t kBytesDecodingAhead = std::size_t{12} << 20;
 /// Handing over a whole screen's worth takes about as long as drawing a frame.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
@@ -50,6 +52,7 @@ bool Textures::Entry::is_decoded() const {
 Textures::Entry& Textures::request(const Sprite& sprite) {
   Entry& entry = entries_[sprite.path()];
   if (!entry.texture && !entry.decoding.valid()) {
+    entry.expected_bytes = bytes_for(sprite);
     entry.decoding = std::async(std::launch::async, decode_file, sprite.path());
   }
   return entry;
@@ -135,16 +138,20 @@ void Textures::end_frame() {
 
 void Textures::work_ahead() {
   int decoding = 0;
+  std::size_t underway = 0;
   std::size_t uploaded = 0;
   for (auto& [name, entry] : entries_) {
     if (awaited_ == 0 && uploaded < kUploadedAheadPerFrame && entry.is_decoded()) {
       upload(name, entry, entry.decoding.get());
       uploaded += entry.texture->bytes();
     }
-    decoding += entry.decoding.valid() ? 1 : 0;
+    if (!entry.decoding.valid()) continue;
+    ++decoding;
+    underway += entry.expected_bytes;
   }
-  for (; decoding < kMostDecodingAhead && !wishes_.empty(); ++decoding) {
-    request(wishes_.back());
+  for (; decoding < kMostDecodingAhead && underway < kBytesDecodingAhead && !wishes_.empty();
+       ++decoding) {
+    underway += request(wishes_.back()).expected_bytes;
     wishes_.pop_back();
   }
 }

@@ -50,6 +50,7 @@ class Textures {
 
   struct Entry {
     std::future<Levels> decoding;
+    std::size_t expected_bytes = 0;
     std::optional<Texture> texture;
     std::int64_t last_shown = -1;
     bool is_wished_for = false;
