@@ -40,7 +40,7 @@ def washer():
 
 @item(size=0.42, **DIAGONAL)
 def nail():
-    iron = metal("#a09a96", 0.45, 0.12)
+    iron = metal("#dfe4ec", 0.4, 0.05).but(metallic=0.3)  # A mirror would be lost in the gloom.
     rod(smooth(0, 0, 11, 1.5, 13, 4, 4.5, 7), -0.065, iron, 14)
     wire(mm(-60, 0, -10, 0, 20, 0.6, 48, 2.5), 0.0042, iron, sides=8)
     wire(mm(48, 2.5, 66, 4), (0.0042, 0.0002), SILVER, sides=8)

@@ -24,7 +24,8 @@ def build(room):
     view = room.view("attic", (0, -2.6, 1.6), (0, 3, 1.55), lens=21.5, given=map(hide, moving))
     for node in moving:
         view.cutout(node.name, node, order=3 if node.name == "pendulum" else 2)
-    view.hotspot("works", gable["works"])
+    for name in ("works", "round_window"):
+        view.hotspot(name, gable[name])
     for name in ("trunk", "recorder", "lamp_bench", "shaft"):
         view.hotspot(name, gable[name], order=3)
     view.look("casket", gable["casket"], touch=chest)
@@ -53,7 +54,7 @@ def attic():
     with group(at=(0, DEPTH / 2, 0)) as gable:
         gable_wall()
         roof()
-        round_window(at=(0, 0, WINDOW_Z))
+        round_window(name="round_window", at=(0, 0, WINDOW_Z))
         great_wheels(name="works", at=(-2, -0.3, 0))
         large_wheel(name="wheel", at=(-1.22, -0.62, 1.2), scale=4.4, hidden=True)
         going_train(at=(1.62, -0.1, 2.15))

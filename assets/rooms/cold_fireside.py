@@ -54,6 +54,7 @@ def build(room):
     view.hotspot("archway", back["archway_left"]["opening"])
     view.hotspot("garden_way", back["archway_right"]["opening"], garden_way)
     view.hotspot("hearth", way["mouth"])
+    view.hotspot("gear_box", back["gear_box"])
     view.hotspot("piano", sold)
     view.hotspot("over_mantel", over_mantel)
     view.hotspot("over_piano", over_piano)

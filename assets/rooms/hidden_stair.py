@@ -50,7 +50,7 @@ def build(room):
         switches = mounted(light_panel, 0.25, (1.41, -0.02, 1.45))
         pipe([(1.41, -0.03, 1.55), (1.41, -0.04, 2.16), (0.4, -0.04, 2.16), (0.4, -0.04, 2)], 0.011)
         way_on = middle_door(at=(DOOR_X, 0, 0))
-        trunk((0.85, 0.46, 0.42), leather("#35505c"), at=(0.8, -0.42, 0))
+        chest = trunk((0.85, 0.46, 0.42), leather("#35505c"), at=(0.8, -0.42, 0))
         bag = tool_bag(at=(0.8, -0.46, 0.42))
         horse = rocking_horse(at=(-0.13, -0.42, 0), turn=-10, scale=0.92)
         blocks((0, 0), (1, 0), (0.5, 1), (3, 0), at=(1.2, -0.95, 0), turn=-12)
@@ -58,7 +58,7 @@ def build(room):
             for index, radius in enumerate(np.linspace(0.07, 0.8, 14)):
                 braid = fabric(("#8a4438", "#b09468", "#3f6068")[index % 3], 0.1)
                 ring(radius, 0.032, O, braid, turn=FLAT, scale=(1.45, 0.8, 0.4))
-        spike = nail(at=(-1.56, -0.23, 1.62), turn=(0, 22, 200), scale=(2.6, 4, 4), hidden=True)
+        spike = nail(at=(-1.54, -0.215, 1.64), turn=(0, 22, 200), scale=(3, 5, 5), hidden=True)
         dropped = torch(at=(-1.15, -0.9, 0.08), turn=(0, 5, -8), scale=2.8, hidden=True)
     with stair:
         ring_ = washer(at=(0.1, 0.41, 0.638), turn=(-38, 0, 8), scale=(4.3, 8, 4.3), hidden=True)
@@ -77,11 +77,12 @@ def build(room):
         ("cuckoo", clock),
         ("frieze", frieze),
         ("horse", horse),
-        ("tool_bag", bag),
+        ("trunk", chest),
         ("light_panel", switches),
         ("middle_door", way_on["leaf"]),
     ]:
         view.hotspot(name, node)
+    view.hotspot("tool_bag", bag, order=2)
     view.look("torch", dropped)
     view.look("washer", ring_)
     view.look("nail", spike)

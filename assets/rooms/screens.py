@@ -2,6 +2,7 @@
 
 from kit import *
 from rooms._board_parts import DISTANCE, LENS, O, WALL, backing
+from rooms._parlour import MUSTARD
 from rooms._screen_locks import *
 
 
@@ -15,7 +16,7 @@ def build(room):
         (light_panel, _laths, ["knob"], ["sum"]),
         (door_lock, _planks, ["button"], ()),
         (hatch_lock, _iron, ["handle"], ["keys"]),
-        (blind_control, _slats, (), ()),
+        (blind_control, _wallpaper, (), ()),
     ]:
         with group(hidden=True) as screen:
             ground()
@@ -51,6 +52,5 @@ def _iron():
             ball(0.028, (x, WALL, z), STEEL)
 
 
-def _slats():
-    for z in spread(8, 1.3):
-        box((2.4, 0.05, 0.16), (0, WALL + 0.025, z - 0.08), paint("#66737e"), 0.02)
+def _wallpaper():
+    backing(MUSTARD.but(tile=MUSTARD.tile * 3))
