@@ -53,7 +53,7 @@ def hall():
         bolted_door(name="front_door")
         coat_rack(at=(-1.8, 0, 0))
         fuse_box(name="fuse_box", at=(1.6, 0, 1.62))
-        umbrella_stand(at=(0.98, -0.25, 0))
+        umbrella_stand(name="umbrella", at=(0.98, -0.25, 0))
         sconce(48, at=(-0.98, 0, 2.05))
         sconce(on=False, at=(0.98, 0, 2.05))
         painting(0.5, 0.66, at=(2.55, 0, 1.95), seed=2)
@@ -129,7 +129,7 @@ def bolted_door():
 
 @prop
 def coat_rack():
-    """Parts: `coat` and `boots`."""
+    """Parts: `coat`, `boots` and `trunk`."""
     shelf(1.3, 0.26, at=(0, 0, 2.1))
     hat(at=(-0.3, -0.15, 2.1), turn=(8, 0, 0))
     crate((0.36, 0.22, 0.2), OAK, at=(0.3, -0.13, 2.1))
@@ -141,7 +141,7 @@ def coat_rack():
     with group("boots", at=(0.42, -0.42, 0), scale=1.2):
         for x, angle in [(-0.08, -32), (0.08, 8)]:
             boot(glaze("#b8902c").but(roughness=0.4), at=(x, 0, 0), turn=angle)
-    trunk((0.8, 0.42, 0.44), at=(-0.42, -0.27, 0))
+    trunk((0.8, 0.42, 0.44), at=(-0.42, -0.27, 0), name="trunk")
 
 
 @prop

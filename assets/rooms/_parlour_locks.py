@@ -55,12 +55,12 @@ def telephone():
 
 @prop
 def wren_frames():
-    """The panel over the mantelpiece. Part: `cover`, which slides down."""
+    """The panel over the mantelpiece. Parts: `wren_0` to `wren_3`, and `cover`, which slides down."""
     with group(at=(0, -0.07, 0), scale=0.78):
         case(1.68, 0.94, DARK_WALNUT, at=spot(0, -0.045))
-        for x in spread(4, 1.52):
+        for index, x in enumerate(spread(4, 1.52)):
             bezel(0.165, fabric("#1d3a34"), at=spot(x, 0.125))
-            wren_frame(at=spot(x, 0.125, 0.014))
+            wren_frame(at=spot(x, 0.125, 0.014), name=f"wren_{index}")
         recess(0.56, 0.23, LINING, at=spot(-0.13, -0.27))
         with group("cover", at=spot(-0.13, -0.27, 0.012)):
             plate(rectangle(0.56, 0.23, radius=0.016), 0.012, O, GILT, bevel=0.004)

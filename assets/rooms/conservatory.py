@@ -27,7 +27,7 @@ def build(room):
     view.hotspot("glass", house["yard_panes"])
     for side in ("left", "right"):
         view.hotspot(f"archway_{side}", house[f"archway_{side}"]["opening"])
-    for name in ("plum_tree", "shop_sign", "cabinet", "seed_box", "flowerpot"):
+    for name in ("plum_tree", "shop_sign", "cabinet", "seed_box", "flowerpot", "watering_can"):
         view.hotspot(name, house[name], order=2)
     view.look("button", button, touch=pot)
     view.look("hose", plum["hose"], touch=plum)
@@ -42,8 +42,8 @@ def build(room):
     eye, target = works.point((0.02, -1.75, 0.03)), works.point((0.02, 0, 0.03))
     given = [opened, torch(works, 26, (0.3, -1.2, 0.35))]
     close = room.close_up("zoom_weather", eye, target, given=given)
-    for index in range(4):
-        close.hotspot(f"drum_{index}", works[f"drum_{index}"])
+    for name in (*(f"drum_{index}" for index in range(4)), "left_gear", "right_gear"):
+        close.hotspot(name, works[name])
 
     eye, target = casket.point((-0.14, -1.35, 0.45)), casket.point((0.01, -0.14, 0.17))
     close = room.close_up("zoom_seed_box", eye, target, given=[torch(casket, 22)])
@@ -78,7 +78,7 @@ def conservatory():
             with group("flowerpot", at=(0, 0, 0.42)):
                 flowerpot(0.16, 0.24)
                 fern(0.3, 9, 2, (10, 190), at=(0, 0.06, 0.21))
-        watering_can(at=(0.05, -1.45, 0), turn=-15)
+        watering_can(name="watering_can", at=(0.05, -1.45, 0), turn=-15)
         for x, y, radius in ((-2.1, -1.75, 0.2), (-1.55, -0.35, 0.14), (2.3, -1.85, 0.17)):
             flowerpot(radius, radius * 1.7, glaze("#2c5c8c"), at=(x, y, 0))
             fern(radius * 2.8, seed=round(radius * 100), at=(x, y, radius * 1.5))
@@ -196,7 +196,7 @@ def shop_sign():
 
 @prop
 def weather_cabinet():
-    """Parts: `door`, and behind it `works` with `drum_0` to `drum_3`."""
+    """Parts: `door`, and behind it `works` with `drum_0` to `drum_3` and two gears."""
     table(0.74, 0.42, 0.98, WHITE_IRON)
     with group(at=(0, 0.18, 1.32)):
         tray((0.72, 0.68, 0.34), SAGE, 0.025, turn=FORWARD)
@@ -205,8 +205,8 @@ def weather_cabinet():
             plate(rectangle(0.67, 0.63), 0.01, (0, 0.01, 0), enamel("#1b3348"))
             bead(rectangle(0.62, 0.58), 0.003)
             sun_and_cloud(at=(0, 0, 0.17), scale=0.62)
-            for side in (-1, 1):
-                gear(0.06, at=(side * 0.2, 0, 0.17))
+            for side, name in ((-1, "left"), (1, "right")):
+                gear(0.06, at=(side * 0.2, 0, 0.17), name=f"{name}_gear")
                 scroll(0.2, BRASS, at=(side * 0.12, -0.004, -0.21), scale=(side, 1, 1))
             for index, x in enumerate(spread(4, 0.58)):
                 with group(f"drum_{index}", at=(x, 0, -0.05)):

@@ -50,7 +50,7 @@ def build(room):
     view = room.view(
         "coats", (2.35, 0, 1.55), (-3.2, 0, 1.36), lens=29, given=[moon_on_coats, rack_light]
     )
-    for name in ("front_door", "coat", "boots", "fuse_box"):
+    for name in ("front_door", "coat", "boots", "trunk", "umbrella", "fuse_box"):
         view.hotspot(name, house[name])
     view.look("fuse", spare, touch=house["boots"])
     view.look("tin", tin, touch=house["coat"])

@@ -14,6 +14,7 @@ from rooms._fireside import (
 from rooms._likenesses import FAMILY
 from rooms._parlour import torch, wing_chair
 from rooms._parlour_locks import shape_box
+from rooms.parlour import FRAME_TURNS
 
 
 def build(room):
@@ -33,7 +34,8 @@ def build(room):
     view.hotspot("flames", back["flames"])
     drawn = move(door_["bolt"], by=(-0.5, 0, 0))
     view.look("gear_door_open", drawn, move(door_["leaf"], turn=92), touch=door_, order=5)
-    view.look("frames_open", hide(frames["cover"]), touch=frames)
+    solved = [move(frames[f"wren_{i}"], turn=(0, 90 * n, 0)) for i, n in enumerate(FRAME_TURNS)]
+    view.look("frames_open", hide(frames["cover"]), *solved, touch=frames)
     view.look("shape_box_open", move(casket["lid"], turn=(-62, 0, 0)), touch=casket)
     for name in ("big", "small"):
         view.look(f"box_{name}", works[name], touch=())

@@ -28,6 +28,7 @@ def build(room):
         view.hotspot(f"archway_{name}", getattr(shell, name)["opening"])
     for name in ("keypad", "telephone", "photo"):
         view.hotspot(name, back[name], order=2)
+    view.hotspot("tea_table", back["tea_table"], order=6)
     view.hotspot("armchair", chair_, order=7)
     view.hotspot("tv", tv["front"], order=7)
     view.look("tin", tin, touch=chair_)
@@ -93,7 +94,7 @@ def parlour():
             wing_chair()
             cloth(0.17, 0.42, 0.34, PLAID, at=(-0.385, -0.06, 0.685))
             box((0.5, 0.26, 0.09), (-0.04, 0.03, 0.49), PLAID, 0.044, turn=(14, 0, 6))
-        with group(at=(-1.86, -1.85, 0.01)):
+        with group("tea_table", at=(-1.86, -1.85, 0.01)):
             round_table(0.27, 0.56)
             teapot(at=(-0.07, 0.08, 0.56), turn=200)
             teacup(at=(0.09, -0.1, 0.56))
