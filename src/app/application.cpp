@@ -17,9 +17,12 @@ namespace {
 
 using namespace engine;
 
-/// Blocks this large, which are pictures, go back to the system when they are freed. Left to itself
-/// the allocator keeps them, in a heap for each thread that has decoded one.
-constexpr int kLargeBlock = 1 << 20;
+// Left to itself, the allocator keeps what has been freed in a heap for each thread that has read a
+// scene or decoded a picture. This comes before main(), because it must come before any thread.
+constexpr int kHeaps = 2;
+constexpr int kGivenBackFrom = 256 << 10;  // In bytes of one block.
+[[maybe_unused]] const bool kAllocatorIsFrugal =
+    mallopt(M_ARENA_MAX, kHeaps) != 0 && mallopt(M_MMAP_THRESHOLD, kGivenBackFrom) != 0;
 
 void provide_device(Services& services, const Options& options, device::Device& device) {
   device.kind = options.device;
@@ -34,7 +37,6 @@ void provide_device(Services& services, const Options& options, device::Device& 
 
 Application::Application(const Options& options, device::Device& device)
     : resources_(options.resources), stage_(resources_, options.seed) {
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   provide_device(stage_.services(), options, device);
   device::provide_local_services(stage_, {options.services, options.notifier, options.seed});
   stage_.load_scene(options.scene);

@@ -40,7 +40,7 @@ std::string contents_of(const fs::path& file) {
 
 void require(bool holds, std::string_view otherwise) {
   if (holds) return;
-  std::cerr << "A broken rule: " << otherwise << '\n';
+  std::cout << "A broken rule: " << otherwise << std::endl;
   std::abort();
 }
 

@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 
 #include <fstream>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
@@ -28,6 +29,13 @@ Sprite Sprite::load(std::string_view name) {
 }
 
 Sprite Sprite::open(std::string name, std::string path) {
+  // A scene names some pictures hundreds of times.
+  static std::unordered_map<std::string, std::weak_ptr<const File>> known;
+  std::weak_ptr<const File>& file = known[path];
+  Sprite sprite;
+  sprite.file_ = file.lock();
+  if (sprite) return sprite;
+
   std::array<char, 64> header{};
   std::ifstream stream(path, std::ios::binary);
   stream.read(header.data(), header.size());
@@ -36,8 +44,7 @@ Sprite Sprite::open(std::string name, std::string path) {
                       &features) != VP8_STATUS_OK) {
     return {};
   }
-  Sprite sprite;
-  sprite.file_ = std::make_shared<File>(File{
+  file = sprite.file_ = std::make_shared<File>(File{
       std::move(name), std::move(path), {features.width, features.height}, !features.has_alpha});
   return sprite;
 }
