@@ -147,6 +147,11 @@ def music_box():
             cylinder(0.009, 0.001, (x, y, 0.007), BRASS, 14)
             cylinder(0.0055, 0.001, (x, y, 0.0073), SOOT, 12)
             figure(name=f"music_box_{name}", at=(x, y, 0.0082), hidden=True)
+    for index, (x, y) in enumerate(mm(-52, -52, 0, -64, 52, -52)):
+        cylinder(0.008, 0.003, (x, y, 0.056), BRASS, 14)
+        ball(0.0055, (x, y, 0.06), SOOT, 12)
+        with group(f"music_box_light_{index}", at=(x, y, 0.06), hidden=True):
+            ball(0.0068, (0, 0, 0), glowing("#ffd470", 1), 12)
     disc(0.0155, 0.002, (0.058, -0.06, 0.032), OLD_BRASS, 20)
     with moving("music_box_button", (0.058, -0.06, 0.032)):
         disc(0.0125, 0.009, (0, 0, 0), IVORY, 20)

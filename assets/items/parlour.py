@@ -79,8 +79,8 @@ def phone_shell():
 @item(size=0.34, tilt=(0, 14, 0))
 def dead_phone():
     phone_shell()
-    empty = """<path d="M0 0h60v116H0z" fill="#232c36"/><path d="M0 0h60L0 70z" fill="#303c49"/>
-      <g fill="none" stroke="#c9584c" stroke-width="2.4" stroke-linejoin="round">
+    empty = """<path d="M0 0h60v116H0z" fill="#566676"/><path d="M0 0h60L0 70z" fill="#68798a"/>
+      <g fill="none" stroke="#ff9484" stroke-width="2.4" stroke-linejoin="round">
       <path d="M19 42h22v36H19zM26 42v-4h8v4M13 82 47 38"/></g>"""
     sheet((0.06, 0.116), (0, -0.0069, 0), printed(empty, 60, 116, roughness=0.2))
     with group("dead_phone_bay", at=(0, PHONE[1] / 2, -0.024), turn=180):

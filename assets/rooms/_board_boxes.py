@@ -142,8 +142,8 @@ def _padlock(room, name, board, face):
             keys = [_arrow_key(way, at=spot(0.1, 0.205 * way), hidden=True) for way in (1, -1)]
         bow = [(0.27, -0.1), *arc((0.27, 0.2), 0, 180, (0, 0.04), 28), (-0.27, -0.01)]
         shut, opened = [
-            tube(upright(bow), 0.04, SILVER, at, sides=20, turn=turn, hidden=True)
-            for at, turn in [((0.2, 0.035, 0.2), 0), ((0.2, 0.035, 0.25), (0, 12, 0))]
+            tube(upright(bow), 0.036, SILVER, at, sides=20, turn=turn, hidden=True)
+            for at, turn in [((0.2, 0.05, 0.2), 0), ((0.2, 0.05, 0.25), (0, 12, 0))]
         ]
     shot = photograph(room, name, board)
     shot.look(f"{name}_shut", shut, touch=())

@@ -34,7 +34,7 @@ def bookshelf(room):
             recess(0.6, 0.07, enamel("#1d3f30"))
             flourish(0.26, at=spot(0, 0, 0.003))
         spines = {
-            name: _spine(int(name), at=spot(x, -0.02, 0.035), scale=1 / REST_SCALE, hidden=True)
+            name: _spine(int(name), at=spot(x, -0.02, 0.055), scale=1 / REST_SCALE, hidden=True)
             for name, x in zip(BOOKS, spread(8, 8 * 0.148))
         }
     shot = photograph(room, "shelf", board)

@@ -41,7 +41,7 @@ def build(room):
         seat = chair(CREAM, seat=fabric("#5d7f86"), at=(1.38, -1.25, 0), turn=-22)
         rug(3.5, 2.2, "#56707a", "#6e3a44", at=(-0.12, -1.75, 0))
         slippers(at=(-1.25, -0.95, 0.01), turn=25)
-        paper(0.42, 0.3, 1, at=(-0.45, -0.62, 2.735), turn=(66, 0, 5))
+        note = paper(0.42, 0.3, 1, at=(-0.45, -0.62, 2.735), turn=(66, 0, 5))
     with walls.left:
         coat(fabric("#b9aa8c"), 0.95, at=(1.95, -0.02, 1.85))
         knob(0.025, at=(1.95, 0, 1.87))
@@ -65,6 +65,7 @@ def build(room):
     view.hotspot("door", way_out["leaf"])
     view.hotspot("heights", heights, order=2)
     view.hotspot("quilt", quilt)
+    view.hotspot("note", note)
     view.hotspot("safe", safe)
     view.hotspot("pillow", double["pillows"])
     view.hotspot("lamp", stand["lamp"], order=3)

@@ -66,6 +66,7 @@ def clock_shots(room, side, lights):
     given = [lights, side["glow"]]
     view = view_of(room, "clocks", side, given)
     view.hotspot("four_clocks", side["clocks"])
+    view.hotspot("trunk", side["trunk"])
     for name in ("bathroom", "bedroom"):
         view.hotspot(f"{name}_door", side[name])
     view.look("bedroom_open", move(side["bedroom"]["leaf"], turn=-62), touch=side["bedroom"])
@@ -77,7 +78,7 @@ def locker_shots(room, side, lights):
     with side["pinboard"]:
         note = sum_note(at=(0.03, -0.03, -0.08), turn=(0, -5, 0), scale=2.5, hidden=True)
     view = view_of(room, "lockers", side, given)
-    for name in ("locker", "pinboard", "dance_card"):
+    for name in ("locker", "pinboard", "dance_card", "hat"):
         view.hotspot(name, side[name])
     view.look("sum_note", note, touch=side["pinboard"], order=13)
     unlocked = move(steel["door"], turn=118), hide(steel["padlock"])
@@ -111,7 +112,7 @@ def clock_wall():
         book_pile(2, 3, at=(0.05, 0, 0.8))
         wren(0.15, at=(0.05, 0, 0.88))
         vase(0.3, glaze("#d8d4c4"), at=(0.58, 0, 0.8))
-        trunk((0.8, 0.3, 0.32), at=(0, 0, 0))
+        trunk((0.8, 0.3, 0.32), at=(0, 0, 0), name="trunk")
     sconce(0, at=(2.75, 0, 1.85))
     painting(0.42, 0.56, seed=5, oval=True, border=0.05, at=(-2.82, 0, 1.85))
     potted_fern(at=(2.78, -0.3, 0))
@@ -155,7 +156,7 @@ def locker_wall():
     with group(at=(0.42, -0.25, 0)):
         table(1.25, 0.38, 0.45, WALNUT)
         box((1.18, 0.34, 0.06), (0, 0, 0.45), fabric("#a8803c"), 0.028)
-        hat(at=(0.3, 0, 0.51))
+        hat(at=(0.3, 0, 0.51), name="hat")
         for x in (-0.3, -0.16):
             boot(at=(x, 0, 0), scale=0.8, turn=-12)
     potted_fern(at=(-2.85, -0.3, 0))

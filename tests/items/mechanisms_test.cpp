@@ -25,6 +25,7 @@ const std::vector<Mechanism> kMechanisms{
     {"music_box", 40, {{42, "stage"}, {41, "stage"}, {44, "stage"}, {kHand, "button"}}, 72},
     {"envelope", 51, {{43, "seal"}, {kHand, "flap"}, {kHand, "ivy"}}, 71},
     {"rope", 62, {{61, "end"}}, 63},
+    {"magnet", 61, {{62, "ring"}}, 63},
     {"torch", 101, {{102, "cap"}, {kHand, "battery"}}, 103},
     {"toffee_tin", 104, {{105, "lid"}, {kHand, "knob"}}, 106},
     {"key_blank", 109, {{107, "bit"}}, 110},
