@@ -19,8 +19,7 @@ class ExplorerTest : public GameTest {
   /// Returns the last automatic save.
   std::string explore_to_a_dead_end() {
     constexpr int kPatience = 400;
-    playtest::Explorer explorer(*this, 1);
-    explorer.is_restless = true;
+    playtest::Explorer explorer(*this, 1, /*is_restless=*/true);
     launch();
     EXPECT_THAT([&] { explorer.reach_an_ending(kPatience); },
                 testing::ThrowsMessage<playtest::Failure>(testing::HasSubstr("a dead end")));

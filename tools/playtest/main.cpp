@@ -41,8 +41,7 @@ void play(playtest::Playtest& game, const std::string& file) {
 
 void explore(playtest::Playtest& game, int episode, bool is_restless) {
   engine::set_log_level(engine::LogLevel::Warning);
-  playtest::Explorer explorer(game, episode);
-  explorer.is_restless = is_restless;
+  playtest::Explorer explorer(game, episode, is_restless);
   game.launch();
   try {
     explorer.reach_an_ending();

@@ -23,6 +23,7 @@ constexpr float kMischief = 0.04F;
 constexpr float kImpatience = 0.1F;  // Of doing something without waiting for the game.
 constexpr float kIdleMove = 0.04F;
 constexpr float kTakingProgress = 0.8F;
+constexpr float kGoingBack = 0.1F;  // Of loading the player's own save, which is older.
 
 struct Mischief {
   int weight;
@@ -36,10 +37,11 @@ constexpr std::array kMischiefs{
 
 }  // namespace
 
-Explorer::Explorer(Playtest& game, int episode)
+Explorer::Explorer(Playtest& game, int episode, bool is_restless)
     : game_(game),
+      is_restless_(is_restless),
       script_(game, answers_),
-      guide_(read_guides(episode)),
+      guide_(read_guides(episode, is_restless ? 0 : kGoingBack)),
       chance_(game.options.seed) {
   script_.fails_on_logged_errors = true;
 }
@@ -65,7 +67,7 @@ void Explorer::take_turn() {
   }
   run("talk");
   if (!game_.is_running() || find_shown("EndingUI")) return;
-  if (is_restless && has_saved_progress()) return run("kill");
+  if (is_restless_ && has_saved_progress()) return run("kill");
   if (follow_advice()) return;
   if (is_in_the_room() && !PlayCtrl::instance->isPlayTutorial && happens(kMischief)) {
     return make_mischief();

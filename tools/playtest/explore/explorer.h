@@ -19,16 +19,15 @@ namespace playtest {
 
 class Explorer {
  public:
-  static constexpr int kUsualPatience = 3000;
+  static constexpr int kUsualPatience = 6000;
 
-  Explorer(Playtest& game, int episode);
+  /// A restless one dies and continues after every automatic save that holds more than a change of
+  /// room.
+  Explorer(Playtest& game, int episode, bool is_restless);
 
   /// From the launched game to an ending. Throws a Failure if a command does not hold, an error is
   /// logged, or nothing new is seen for `patience` turns.
   void reach_an_ending(int patience = kUsualPatience);
-
-  /// Dies and continues after every automatic save that holds more than a change of room.
-  bool is_restless = false;
 
   /// Every command so far.
   const std::string& transcript() const { return transcript_; }
@@ -46,6 +45,7 @@ class Explorer {
   bool happens(float chance) { return chance_.real(0, 1) < chance; }
 
   Playtest& game_;
+  bool is_restless_;
   std::ostringstream answers_;
   Script script_;
   std::vector<Advice> guide_;

@@ -41,10 +41,11 @@ bool Advice::applies(const std::set<std::string>& known_codes) const {
          std::ranges::all_of(conditions, holds);
 }
 
-std::vector<Advice> read_guides(int episode) {
+std::vector<Advice> read_guides(int episode, float going_back) {
   const Resources folder({LATCHKEY_PLAYTHROUGHS "/guides"});
   Node values;
   values.set("episode", {std::to_string(episode), {}});
+  values.set("going_back", {fmt::format("{}", going_back), {}});
   values.set("parts", {LATCHKEY_PLAYTHROUGHS "/parts", {}});
 
   std::vector<Advice> guide;

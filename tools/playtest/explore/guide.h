@@ -19,6 +19,7 @@ struct Advice {
 };
 
 /// The advice on the menus and on this episode, from the guides beside the playthroughs.
-std::vector<Advice> read_guides(int episode);
+/// `going_back` is the chance of the advice to load an older save.
+std::vector<Advice> read_guides(int episode, float going_back);
 
 }  // namespace playtest
