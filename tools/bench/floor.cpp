@@ -38,6 +38,7 @@ SDL_Window* open_window() {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, kScreen.x, kScreen.y, SDL_WINDOW_OPENGL);
   return window && SDL_GL_CreateContext(window) ? window : nullptr;
 }
@@ -61,8 +62,10 @@ void use_picture() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScreen.x, kScreen.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace

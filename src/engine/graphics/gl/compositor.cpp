@@ -14,7 +14,7 @@ constexpr float kBlurHeight = 216;
 constexpr float kMaskScale = 0.5F;
 constexpr int kSamples = 4;
 /// Models that move are drawn in haste with no more pixels than this.
-constexpr float kRoughPixels = 450'000;
+constexpr float kRoughPixels = 320'000;
 /// A hand that turns a model halts for a frame or two all the time, which is no rest.
 constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
