@@ -19,8 +19,6 @@ Color Material::*color_named(std::string_view name) {
 
 }  // namespace
 
-Color Material::get_color(std::string_view name) const { return this->*color_named(name); }
-
 void Material::set_color(std::string_view name, Color value) { this->*color_named(name) = value; }
 
 void Material::set_float(std::string_view name, float value) {

@@ -24,7 +24,6 @@ struct Material {
   vec2 texture_scale{1};
   vec2 texture_offset{0};
 
-  Color get_color(std::string_view name) const;
   void set_color(std::string_view name, Color value);
   void set_float(std::string_view name, float value);
   void set_keyword(std::string_view name, bool is_on);

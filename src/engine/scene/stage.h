@@ -1,7 +1,7 @@
 // The stage: the running scene, the objects that persist, and the fixed step that moves them.
 //
-// There is one stage at a time, on the main thread. Given the same seed and the same input it does
-// the same things in the same order; drawing only looks at it.
+// There is one stage at a time, and one thread at a time uses it. Given the same seed and the same
+// input it does the same things in the same order; drawing only looks at it.
 #pragma once
 
 #include <array>
