@@ -75,7 +75,7 @@ void check_same_rows(Content& content, const std::string& table, const Rows& row
 
 /// For a table that has a file for each language. Returns the Korean rows.
 Rows check_translations(Content& content, const std::string& stem, Columns texts, Columns shared) {
-  const Rows korean = rows_of(content, with_suffix(stem, GameLanguage::Korean));
+  Rows korean = rows_of(content, with_suffix(stem, GameLanguage::Korean));
   for (const GameLanguage language : kLanguages) {
     const std::string table = with_suffix(stem, language);
     const Rows rows = rows_of(content, table);

@@ -91,7 +91,7 @@ Aim aim_at(const Object& object) {
   const TouchMap interface;
   for (const Ref<Collider>& collider : object.find_all_below<Collider>()) {
     if (!collider->is_live()) continue;
-    const Aim aim = aim_at_collider(*collider, interface);
+    Aim aim = aim_at_collider(*collider, interface);
     if (aim.point) return aim;
     if (miss.obstacle.empty()) miss = aim;
   }

@@ -79,6 +79,7 @@ ShowKey glide(std::span<float> numbers, std::optional<int> axis, const Entry& tr
   }
 
   std::vector<vec4> values;
+  values.reserve(keys.size());
   for (const Entry& key : keys) values.push_back(read_numbers(key.value, numbers.size(), context));
   return [numbers, values](std::size_t key, float blend) {
     const vec4 value = blend == 0 ? values[key] : glm::mix(values[key], values[key + 1], blend);

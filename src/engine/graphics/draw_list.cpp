@@ -146,14 +146,14 @@ std::vector<Run> DrawList::show_models() {
 
 Run DrawList::fill_rect(Fill fill, const Rect& pixels, Color color) {
   const bool is_opaque = fill == Fill::plain && color.a >= 1;
-  const Run run{.fill = fill,
-                .view = static_cast<int>(views.size()) - 1,
-                .first_vertex = static_cast<int>(vertices.size()),
-                .vertex_count = kQuadCorners.size(),
-                .scissor = pixels,
-                .bounds = pixels,
-                .is_opaque = is_opaque,
-                .is_cover = is_opaque};
+  Run run{.fill = fill,
+          .view = static_cast<int>(views.size()) - 1,
+          .first_vertex = static_cast<int>(vertices.size()),
+          .vertex_count = kQuadCorners.size(),
+          .scissor = pixels,
+          .bounds = pixels,
+          .is_opaque = is_opaque,
+          .is_cover = is_opaque};
   for (const vec2 corner : kQuadCorners) {
     const vec2 position = glm::mix(pixels.min, pixels.max, corner) / screen * 2.0F - 1.0F;
     vertices.push_back({{position, 0, 1}, {corner.x, 1 - corner.y}, premultiplied(color)});
@@ -163,7 +163,7 @@ Run DrawList::fill_rect(Fill fill, const Rect& pixels, Color color) {
 
 std::vector<Run> DrawList::visible_runs(std::size_t end) const {
   std::vector<Rect> covers;
-  std::vector<Run> front_to_back;
+  std::vector<Run> seen_runs;
   for (std::size_t i = end; i-- > 0;) {
     Rect seen = runs[i].bounds;
     for (const Rect& cover : covers) seen = uncovered(seen, cover);
@@ -173,16 +173,17 @@ std::vector<Run> DrawList::visible_runs(std::size_t end) const {
     if (run.is_cover && area(seen) > kSmallestCover * screen.x * screen.y)
       covers.push_back(run.bounds);
     if (area(seen) < area(run.bounds)) run.scissor = run.bounds = seen;
-    front_to_back.push_back(std::move(run));
+    seen_runs.push_back(std::move(run));
   }
 
+  std::ranges::reverse(seen_runs);
   std::vector<Run> joined;
-  for (auto run = front_to_back.rbegin(); run != front_to_back.rend(); ++run) {
-    if (!joined.empty() && can_join(joined.back(), *run)) {
-      joined.back().vertex_count += run->vertex_count;
-      joined.back().bounds = enclosure(joined.back().bounds, run->bounds);
+  for (Run& run : seen_runs) {
+    if (!joined.empty() && can_join(joined.back(), run)) {
+      joined.back().vertex_count += run.vertex_count;
+      joined.back().bounds = enclosure(joined.back().bounds, run.bounds);
     } else {
-      joined.push_back(std::move(*run));
+      joined.push_back(std::move(run));
     }
   }
   return joined;

@@ -52,8 +52,9 @@ std::string_view bytes_of(const tinygltf::Model& model, int view_index) {
 template <class T>
 std::vector<T> read_values(const tinygltf::Model& model, int index) {
   const tinygltf::Accessor& accessor = model.accessors.at(index);
-  const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType) *
-                           tinygltf::GetNumComponentsInType(accessor.type);
+  const auto size =
+      static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(accessor.componentType)) *
+      tinygltf::GetNumComponentsInType(accessor.type);
   const bool is_float = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
   require(std::is_integral_v<T> ? !is_float && size <= sizeof(T) : is_float && size == sizeof(T),
           "its numbers are of a kind that the game does not read");

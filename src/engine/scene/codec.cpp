@@ -33,7 +33,7 @@ Color read_hex_color(const Node& node) {
   std::uint32_t rgba = 0;
   const char* end = digits.data() + digits.size();
   if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) {
-    node.fail(fmt::format("'{}' is not a colour like \"#rrggbb\" or \"#rrggbbaa\"", node.text()));
+    node.fail(fmt::format(R"('{}' is not a colour like "#rrggbb" or "#rrggbbaa")", node.text()));
   }
   return Color(rgba >> 24, rgba >> 16 & 0xff, rgba >> 8 & 0xff, rgba & 0xff) / 255.0F;
 }

@@ -111,6 +111,7 @@ struct Codec<std::vector<T>> {
   }
   static std::string print(const std::vector<T>& values) {
     std::vector<std::string> printed;
+    printed.reserve(values.size());
     for (const T& value : values) printed.push_back(Codec<T>::print(value));
     return json_list(printed);
   }

@@ -70,7 +70,8 @@ void Scheduler::advance(const State& routine) {
 }
 
 void Scheduler::run_until_it_waits(const State& routine) {
-  const State self = routine;  // The caller's handle may be overwritten during the step.
+  // The caller's handle may be overwritten during the step.
+  const State self = routine;  // NOLINT(performance-unnecessary-copy-initialization)
   do {
     if (const State awaited = self->awaited) {
       if (self->owns_awaited) start(awaited, *self->host);

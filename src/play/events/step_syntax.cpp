@@ -79,7 +79,7 @@ const Parameter& parameter_named(const Node& key, const Syntax& syntax) {
 }
 
 void read_parameter(const Field& field, const Node& value, const ReadContext& context) {
-  if (ObjectList* objects = field.as<ObjectList>(); objects && value.is_text()) {
+  if (auto* objects = field.as<ObjectList>(); objects && value.is_text()) {
     *objects = {read_as<Ref<Object>>(value, context)};
   } else {
     field.type->read(value, field.address, context);

@@ -47,7 +47,7 @@ void RoomContents::add_children(const Object& parent) {
     if (child->name.starts_with("obj_") || child->name.starts_with("Test")) {
       object_names.push_back(child->name);
     } else if (child->name.starts_with("zoom")) {
-      close_ups.push_back(child.get());
+      close_ups.emplace_back(child.get());
     } else if (child->get<RoomDirectionCtrl>()) {
       add_children(*child);
     }

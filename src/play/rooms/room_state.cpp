@@ -46,7 +46,7 @@ std::vector<Ref<Object>> RoomState::rooms_in_order() const {
   std::vector<Ref<Object>> roots;
   for (const ROOMTYPE room : rooms_of_episode(episode)) {
     const auto found = std::ranges::find(built, room, &RoomData::myRoomType);
-    roots.push_back(found == built.end() ? nullptr : &(*found)->object());
+    roots.emplace_back(found == built.end() ? nullptr : &(*found)->object());
   }
   return roots;
 }

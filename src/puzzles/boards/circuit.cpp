@@ -30,7 +30,7 @@ void Electric_Slot::Set_data(int terminal, Ref<Electric_Slot> neighbour) {
 
 void Electric_Slot::LineCheck() {
   // A copy of each link, because a ring leads the trace back here to use them up.
-  for (Ref<Electric_Slot> neighbour : _datas) {
+  for (Ref<Electric_Slot> neighbour : _datas) {  // NOLINT(performance-for-range-copy)
     if (!neighbour) continue;
     if (neighbour->_type == Kind::Start) {
       before_solt = neighbour;

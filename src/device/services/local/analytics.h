@@ -13,7 +13,7 @@ class LocalHost;
 
 class LocalAnalytics final : public Analytics {
  public:
-  static constexpr std::size_t kMostBytes = 256 * 1024;
+  static constexpr std::size_t kMostBytes = 256 << 10;
 
   LocalAnalytics(LocalHost& host, const Device& device) : host_(host), device_(device) {}
 
