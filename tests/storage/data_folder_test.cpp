@@ -1,5 +1,7 @@
 #include "engine/storage/data_folder.h"
 
+#include <filesystem>
+
 #include "engine/storage/preferences.h"
 #include "support/stage_test.h"
 
@@ -9,6 +11,7 @@ using namespace engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 const std::vector<std::string> kSlot{"/Episode1/a.json", "/Episode1/b.json", "c.json"};
@@ -24,6 +27,17 @@ std::string read_slot(const DataFolder& folder) {
     texts.insert(folder.has(name) ? folder.read(name).value() : "absent");
   }
   return texts.size() == 1 ? *texts.begin() : "mixed";
+}
+
+/// The files of unfinished writes in a folder.
+std::vector<std::string> leftovers(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(".tmp") || name.ends_with(".new") || name.ends_with(".journal"))
+      names.push_back(name);
+  }
+  return names;
 }
 
 class DataFolderTest : public StageTest {
@@ -55,6 +69,7 @@ class DataFolderTest : public StageTest {
         if (!crashes) {
           data.set_gate({});
           EXPECT_TRUE(data.write("other", "x"));
+          EXPECT_THAT(leftovers(home.path()), IsEmpty());
         }
         EXPECT_EQ(look(DataFolder(home.path())), seen);
       }

@@ -53,6 +53,12 @@ std::optional<std::string> read_file(const std::string& path) {
   return bytes;
 }
 
+/// What a failed write leaves behind would only take room from a disk that may be full.
+void discard(const std::string& leftover) {
+  std::error_code unknown;
+  fs::remove(leftover, unknown);
+}
+
 /// False where no file can ever be, as opposed to one that is absent or out of reach just now.
 bool could_be_a_file(const std::string& path) {
   std::error_code error;
@@ -120,13 +126,21 @@ bool DataFolder::write_group(const std::vector<File>& files) {
   if (files.empty()) return true;
   return attempt("write the group of", files.front().name, [&] {
     Changes changes;
-    for (const auto& [name, bytes] : files) {
-      const std::string file = path_of(name);
-      disk_.make_folder(folder_of(file));
-      disk_.write(file + kStaged, bytes);
-      changes[tidy_or_throw(name)] = Change::Replace;
+    try {
+      for (const auto& [name, bytes] : files) {
+        const std::string file = path_of(name);
+        disk_.make_folder(folder_of(file));
+        disk_.write(file + kStaged, bytes);
+        changes[tidy_or_throw(name)] = Change::Replace;
+      }
+      commit(changes);
+    } catch (const std::runtime_error&) {
+      // Once the journal stands, its staged files are the group's new state and must stay.
+      if (!fs::exists(path_of(kJournal))) {
+        for (const auto& [name, bytes] : files) discard(path_of(name) + kStaged);
+      }
+      throw;
     }
-    commit(changes);
   });
 }
 
@@ -170,8 +184,13 @@ bool DataFolder::attempt(std::string_view verb, std::string_view name,
 
 void DataFolder::replace(const std::string& file, std::string_view bytes) {
   disk_.make_folder(folder_of(file));
-  disk_.write(file + kPartial, bytes);
-  disk_.rename(file + kPartial, file);
+  try {
+    disk_.write(file + kPartial, bytes);
+    disk_.rename(file + kPartial, file);
+  } catch (const std::runtime_error&) {
+    discard(file + kPartial);
+    throw;
+  }
 }
 
 void DataFolder::commit(const Changes& changes) {
