@@ -111,6 +111,7 @@ void Explorer::tap_wildly() {
        --taps) {
     const std::string from = anywhere();
     run(happens(0.2F) ? "drag " + from + " " + anywhere() : "tap " + from);
+    if (!game_.is_running()) return;  // It has tapped Quit, and the turn ends.
     run(fmt::format("wait {:.2f}", chance_.real(0, 0.3F)));
   }
 }
