@@ -195,6 +195,11 @@ void EventSound::Init() {
   }
 }
 
+bool EventSound::is_music(BGM_Sound_id id) const {
+  const std::string clip = id == BGM_Sound_id::bgm_none ? "" : clip_name(BackGround_address, id);
+  return Now_State != BGM_Sound_type::Mute && bgm_soure[b_sound_number]->clip() == clip;
+}
+
 void EventSound::Set_BGM_Volum(float value) {
   BGM_volume = Max_BGM_volume * value;
   Low_volume = BGM_volume * kDuckedShare;

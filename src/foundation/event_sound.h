@@ -49,6 +49,9 @@ class EventSound : public Component {
   void BackGround_Change(BGM_Sound_type type, BGM_Sound_id id = {}, float speed = 1);
   /// Silences the music for a change of scene.
   void Init();
+  /// Whether the commands so far leave this track playing, at whatever volume. A change to it
+  /// counts before its fade has begun, and a track that is faded out does not.
+  bool is_music(BGM_Sound_id id) const;
 
   // The player's sliders, from 0 to 1.
 

@@ -68,6 +68,20 @@ TEST_F(SoundTest, EveryFadeEndsAtAnyVolumeAndSpeed) {
   }
 }
 
+TEST_F(SoundTest, TheMusicIsTheLastTrackChosenUntilItIsFadedOutOrTheSceneChanges) {
+  sound().BackGround_Change(Change, BGM_Sound_id::Title);
+  EXPECT_TRUE(sound().is_music(BGM_Sound_id::Title)) << "before its fade has begun";
+  sound().BackGround_Change(Volum_down);
+  EXPECT_TRUE(sound().is_music(BGM_Sound_id::Title));
+  EXPECT_FALSE(sound().is_music(BGM_Sound_id::bgm_attic));
+  sound().BackGround_Change(Mute);
+  EXPECT_FALSE(sound().is_music(BGM_Sound_id::Title));
+  sound().BackGround_Change(RePlay);
+  EXPECT_TRUE(sound().is_music(BGM_Sound_id::Title));
+  sound().Init();
+  EXPECT_FALSE(sound().is_music(BGM_Sound_id::Title));
+}
+
 TEST_F(SoundTest, TheSliderKeepsDuckedMusicDucked) {
   sound().BackGround_Change(Volum_down);
   sound().Set_BGM_Volum(0.5F);

@@ -1,5 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "foundation/event_sound.h"
 #include "play/room_test.h"
 #include "play/rooms/room_state.h"
 
@@ -146,6 +148,30 @@ TEST_F(HouseTest, TheLivingRoomsGoRoundToUnbrokenMusic) {
     play("tap button_turn \n settle \n expect RoomState.myRoom " + room);
   }
   EXPECT_THAT(sounds("bgm_"), ElementsAre("bgm_parlour"));
+}
+
+// The second disc leaves Kang's theme playing in the parlour, where no step has chosen it.
+TEST_F(HouseTest, TheNextRoomBringsBackItsMusicAfterACutsceneChangedIt) {
+  const auto music = [] {
+    const EventSound& sound = *EventSound::instance;
+    const AudioSource& source = *sound.bgm_soure[sound.b_sound_number];
+    return source.is_playing() ? source.clip() : "";
+  };
+  files.write("Scenes/HouseWithCutscenes.yaml", R"(
+- include: House
+- include: Cutscenes/episode_1
+- {name: second_disc, MyState: {tap: [TimeLineEvent: 2]}})");
+  launch("HouseWithCutscenes");
+  play("settle \n tap obj_arch \n settle");
+  sounds();
+  play_list("second_disc");
+  play("talk \n until TimeLineEventCtrl.isPlayTimeLine false \n settle");
+  EXPECT_EQ(music(), "Audio/BGM/bgm_pendant");
+
+  play("tap button_turn \n settle");
+  EXPECT_EQ(music(), "Audio/BGM/bgm_parlour");
+  play("tap button_turn \n settle");
+  EXPECT_THAT(sounds("bgm_"), ElementsAre("bgm_pendant", "bgm_parlour"));
 }
 
 TEST_F(HouseTest, OnlyAWideViewIsDraggedAndItsCloseUpsStayCentred) {

@@ -27,7 +27,8 @@ Routine SetEvent::PlaySfx(Sound sound) {
 }
 
 Routine SetEvent::SoundChange(BGM_Sound_type type, BGM_Sound_id id, bool keeps_same_track) {
-  if (!keeps_same_track || PlayCtrl::instance->myBGM != id) {
+  // A cutscene changes the music without a word to myBGM, so ask what really plays.
+  if (!keeps_same_track || !EventSound::instance->is_music(id)) {
     EventSound::instance->BackGround_Change(type, id);
   }
   PlayCtrl::instance->myBGM = id;
