@@ -109,9 +109,11 @@ void Manager_Puzzle::Click_ExitButton() {
   if (!isWait && !has_reported_) start(ClosePuzzle_NextFrame());
 }
 
-// The wait keeps the room from taking the release on the exit button for a tap of its own.
+// The wait keeps the room from taking the release on the exit button for a tap of its own. A board
+// may have taken its last key in the same frame, and then it has the last word.
 Routine Manager_Puzzle::ClosePuzzle_NextFrame() {
   co_await end_of_frame();
+  if (isWait || has_reported_) co_return;
   button_exit->hide();
   EventSound::instance->UI_Sound_Play(UI_Sound_id::ui_button_light);
   PlayCtrl::instance->state = PlayCtrl::STATE::State_Search;

@@ -106,6 +106,48 @@ TEST_F(PuzzleManager, ASuccessThatFadesClosesOnlyInTheDark) {
   EXPECT_TRUE(ctrl().is_searching());
 }
 
+// The back key can come in the very frame of the key that completes an entry.
+TEST_F(PuzzleManager, TheLastKeyWinsOverABackKeyInItsFrame) {
+  bool is_armed = false;
+  stage().add_hook(engine::Stage::Hook::Input, [&] {
+    if (!std::exchange(is_armed, false)) return;
+    ASSERT_TRUE(stage().services().get<engine::Input>().was_pressed());
+    manager().Click_ExitButton();  // As the back key does, before the board sees the key.
+  });
+  const auto all_but_last = [](const std::string& screen, const std::string& code) {
+    return std::pair(
+        fmt::format("set keys {}\n tap Boards/{}/$keys", code.substr(0, code.size() - 1), screen),
+        fmt::format("Boards/{}/{}", screen, code.back()));
+  };
+  const std::pair<std::string, std::pair<std::string, std::string>> boards[] = {
+      {"Password", all_but_last("hall_keypad", manager().entrancelockRandomNum)},
+      {"Doorlock", all_but_last("door_keypad", manager().kichenlockRandomNum)},
+      {"Colorbox", all_but_last("seed_box", manager().ColorpuzzleRandomNum)},
+      {"PendantLockRandom", all_but_last("pendant_lock", manager().pendantLockRandomNum)},
+      {"Telephone", {"set keys 739461 \n tap Boards/telephone/$keys", "Boards/telephone/call"}},
+      {"Locker_Warehouse",
+       {"set lock Boards/toy_locker \n set dials 1197 \n include "
+        "tests/playthroughs/parts/boards/dials.play",
+        "Boards/toy_locker/3_up"}},
+      {"Boiler",  // The first steps of boiler.play, which leave the last lamp dark.
+       {"until Boards/boiler/lamps/lamp_0:active true tap Boards/boiler/01 \n"
+        "until Boards/boiler/lamps/lamp_2:active true tap Boards/boiler/24 \n settle \n"
+        "until Boards/boiler/lamps/lamp_3:active true tap Boards/boiler/34 \n settle \n"
+        "tap Boards/boiler/01 \n settle \n tap Boards/boiler/02 \n settle \n"
+        "tap Boards/boiler/123",
+        "Boards/boiler/34"}},
+  };
+  for (const auto& [board, entry] : boards) {
+    SCOPED_TRACE(board);
+    open(board);
+    play(entry.first);
+    settle();
+    is_armed = true;
+    tap(entry.second);
+    EXPECT_TRUE(is_done(board));
+  }
+}
+
 TEST_F(PuzzleManager, EveryLaunchDrawsNewCodes) {
   const std::string before = field("Manager_Puzzle");
   EXPECT_EQ(at<game::ItemEvent>("/green_safe").successNum, manager().GreenminisafeRandomNum);
