@@ -101,6 +101,47 @@ TEST_F(SilentCutsceneTest, OneWhoseLinesAreMissingStillCloses) {
   EXPECT_FALSE(TimeLineEventCtrl::instance->isPlayTimeLine);
 }
 
+// The endings of episode 2 change their pictures right before a given line, so a group that ends
+// first leaves the picture as it is.
+struct ShortGroup {
+  int cutscene;
+  std::vector<int> lines;                  ///< Of groups 106, or 107 and 54.
+  std::vector<const char*> shown, hidden;  ///< When the ending screen comes up.
+};
+
+void PrintTo(const ShortGroup& test, std::ostream* out) {
+  *out << "cutscene " << test.cutscene << " with " << test.lines[0] << " lines";
+}
+
+class ShortGroupTest : public GameTest, public testing::WithParamInterface<ShortGroup> {};
+
+TEST_P(ShortGroupTest, ChangesAPictureOnlyBeforeALineThatIsThere) {
+  const ShortGroup& test = GetParam();
+  const std::array groups{test.cutscene == 3 ? 106 : 107, 54};
+  std::string lines;
+  for (std::size_t group = 0; group < test.lines.size(); ++group) {
+    for (int line = 0; line < test.lines[group]; ++line) {
+      lines += fmt::format(R"({}{{"group_id": {}, "talk": "{}"}})", lines.empty() ? "" : ",",
+                           groups[group], line);
+    }
+  }
+  files.write("Data/Dialogue_eng.json", "[" + lines + "]");
+  load("[include: House, include: Cutscenes/episode_2]");
+  settle();
+  TimeLineEventCtrl::instance->PlayTimeLineEvent(test.cutscene);
+  wait_until([] { return at("/Ending").is_shown(); }, "the ending");
+  for (const char* picture : test.shown) EXPECT_TRUE(at(picture).is_active()) << picture;
+  for (const char* picture : test.hidden) EXPECT_FALSE(at(picture).is_active()) << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortGroupTest,
+                         testing::Values(ShortGroup{3, {6}, {"lock_shut"}, {"lock_open"}},
+                                         ShortGroup{3, {7}, {"lock_open"}, {"lock_shut"}},
+                                         ShortGroup{3, {11}, {"lock_open"}, {"spring_window"}},
+                                         ShortGroup{3, {12}, {"spring_window"}, {"lock_open"}},
+                                         ShortGroup{4, {1, 1}, {"shaft"}, {"hill_snow"}},
+                                         ShortGroup{4, {2, 1}, {"winter_window"}, {"shaft"}}));
+
 const Cutscene kCutscenes[] = {
     {1, 0, {0}},
     {1, 1, {18}},

@@ -3,6 +3,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_reveal.h"
+#include "foundation/event_sound.h"
 #include "frontend/localisation/localisation.h"
 #include "story/dialogue/dialogue_box.h"
 #include "support/game_test.h"
@@ -24,7 +25,9 @@ class DialogueTest : public GameTest {
       {"group_id": 2, "character": "mina", "face": "nomal", "talk": "Mina."},
       {"group_id": 2, "character": "none", "talk": "No one."},
       {"group_id": 3, "character": "kangSihouette", "face": "nomal", "talk": "Her."},
-      {"group_id": 3, "character": "jay_sihouettet", "face": "nomal", "talk": "Him."}])");
+      {"group_id": 3, "character": "jay_sihouettet", "face": "nomal", "talk": "Him."},
+      {"group_id": 4, "character": "kim", "talk": "Typed first."},
+      {"group_id": 4, "character": "kim", "talk": "Spoken later.", "voice": "d0_3"}])");
     launch("House");
     settle();
     box = Dialogue_Manager::Instance();
@@ -101,6 +104,32 @@ TEST_F(DialogueTest, AnUnknownGroupNeverReplaysOneThatWasCutShort) {
   box->Talk_Start(99);
   EXPECT_FALSE(box->isTalk);
   EXPECT_EQ(box->myText->text, "");
+}
+
+// The music makes way for a voice only if the first line has one, and always comes back up.
+TEST_F(DialogueTest, OnlyAVoicedFirstLineLowersTheMusic) {
+  const BGM_Sound_type& music = EventSound::instance->Now_State;
+  box->Talk_Start(4);
+  EXPECT_NE(music, BGM_Sound_type::Volum_down);
+  read_on();
+  EXPECT_EQ(box->myText->text, "Spoken later.");
+  EXPECT_NE(music, BGM_Sound_type::Volum_down);
+  read_on();
+  ASSERT_FALSE(box->isTalk);
+  EXPECT_EQ(music, BGM_Sound_type::Volum_up);
+
+  for (const bool is_cut_short : {false, true}) {
+    box->Talk_Start(1);
+    EXPECT_EQ(music, BGM_Sound_type::Volum_down);
+    if (is_cut_short) {
+      back();
+    } else {
+      read_on();
+      read_on();
+    }
+    ASSERT_FALSE(box->isTalk) << is_cut_short;
+    EXPECT_EQ(music, BGM_Sound_type::Volum_up) << is_cut_short;
+  }
 }
 
 using ShippedDialogueTest = GameTest;

@@ -26,6 +26,12 @@ Routine Cutscene::tell(int group, float gap, Interludes interludes) {
   }
 }
 
+Cutscene::Interludes Cutscene::before_lines(int group, Interludes interludes) {
+  const auto count = std::ssize(lines_of(Dialogue_Manager::Instance()->dic_AllDialogue, group));
+  std::erase_if(interludes, [count](const auto& interlude) { return interlude.first >= count; });
+  return interludes;
+}
+
 Routine Cutscene::uncover(float time) { return fade_cover(0, time); }
 
 Routine Cutscene::cover(float time) { return fade_cover(1, time); }

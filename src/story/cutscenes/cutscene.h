@@ -30,6 +30,8 @@ class Cutscene : public Component {
 
   /// Shows each line of the group for as long as its voice lasts, and `gap` seconds more.
   Routine tell(int group, float gap = kUsualGap, Interludes interludes = {});
+  /// Drops the interludes that would follow the last line of the group, rather than precede one.
+  static Interludes before_lines(int group, Interludes interludes);
 
   Routine uncover(float time);
   Routine cover(float time);

@@ -135,9 +135,9 @@ class TimeLineEvent_EP2_3 : public LastChoice {
     co_await seconds(1);
     FadeCtrl::instance->FadeIn();
     change_music(BGM_Sound_id::Last_Choice_Master);
-    const Interludes interludes{{kLockOpen, cut_later(obj_img_0, obj_img_1)},
-                                {kInSpring, cut_later(obj_img_1, obj_img_2)}};
-    co_await tell(kLines, kShortGap, interludes);
+    Interludes interludes = before_lines(kLines, {{kLockOpen, cut_later(obj_img_0, obj_img_1)},
+                                                  {kInSpring, cut_later(obj_img_1, obj_img_2)}});
+    co_await tell(kLines, kShortGap, std::move(interludes));
     co_await end_with(EndingUI::EndingType::EP2_Ending1, 1);
   }
 };
@@ -173,8 +173,8 @@ class TimeLineEvent_EP2_4 : public LastChoice {
     slam_door();
     co_await jolt(2);
 
-    const Interludes interludes{{1, dip(obj_img1, obj_img2, 0.5F)}};
-    co_await tell(kThatNight, kUsualGap, interludes);
+    Interludes interludes = before_lines(kThatNight, {{1, dip(obj_img1, obj_img2, 0.5F)}});
+    co_await tell(kThatNight, kUsualGap, std::move(interludes));
     co_await dip(obj_img2, obj_img3, 1);
     co_await tell(kOnSundays, kShortGap);
     co_await end_with(EndingUI::EndingType::EP2_Ending2, 0.5F);
