@@ -332,6 +332,29 @@ TEST_F(PhoneTest, EachStepSurvivesALoadAndTheMessageIsRemarkedOnOnce) {
   EXPECT_FALSE(talks_on_closing());
 }
 
+TEST_F(PhoneTest, AStepCountBeyondItsLastLoadsAsTheLastAndDoesNotStallTheLoad) {
+  hold({kPhone});
+  type("4792");
+  tap_each("phone_", {"envelope"});
+  ASSERT_EQ(at<game::ItemEvent>("phone_lock").Item_nowcount, 2);
+  ASSERT_TRUE(game::Json_Parser::instance->save_slot(game::LoadDataType::UserSave));
+
+  const std::string file = "Episode1/UserSave_ItemEventData.json";
+  std::string text = data.read(file);
+  const std::string count = "\"item_data\": 2,";
+  const std::size_t place = text.find(count, text.find("\"phone_lock\""));
+  ASSERT_NE(place, std::string::npos) << text;
+  data.write(file, text.replace(place, count.size(), "\"item_data\": 2147483647,"));
+
+  relaunch();
+  ASSERT_TRUE(game::Json_Parser::instance->restore_slot(game::LoadDataType::UserSave));
+  settle();
+  open(kPhone);
+  EXPECT_FALSE(at("phone_keypad").is_shown());
+  EXPECT_FALSE(at("phone_unread").is_shown());
+  EXPECT_EQ(screen(), "Image/Phone/home");
+}
+
 TEST_F(PhoneTest, ItsButtonsMatchItsPictureAfterAHastyTapOrAnInterruption) {
   hold({kPhone});
   type("4792");

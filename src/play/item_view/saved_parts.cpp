@@ -8,6 +8,13 @@ namespace game {
 
 using enum Item_STATE;
 
+namespace {
+
+/// Far more steps than any built-in puzzle has.
+constexpr int kMostPuzzleSteps = 16;
+
+}  // namespace
+
 void ItemEvent_manager::Save_ItemEvent(Ref<ItemEvent> part) {
   if (part->state != Using_Item && part->state != Active_object && part->state != Puzzle) return;
 
@@ -51,7 +58,10 @@ void ItemEvent_manager::restore_puzzle(ItemEvent& part, const ItemEvnetData& rec
     if (part.anim) part.show_as_opened();
   }
   part.Item_nowcount = record.item_data;
-  for (int step = 0; part.puzzel_child && step <= record.item_data; ++step) {
+  // Every step up to the saved one is shown in turn. A count beyond any puzzle's last step comes
+  // from a damaged file, and going through all of it would hold the load up for good.
+  const int last_step = std::min(record.item_data, kMostPuzzleSteps);
+  for (int step = 0; part.puzzel_child && step <= last_step; ++step) {
     part.puzzel_child->Setting_ImageSet(step);
   }
   if (record.item_puzzleclear) SetEvent(part.Next_Event);
