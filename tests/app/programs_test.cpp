@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "support/test_folder.h"
 
@@ -100,13 +101,18 @@ TEST_F(ProgramsTest, CheckContentReportsEveryMistakeInOneRun) {
               "- {name: a, SpriteRenderer: {sprite: Image/absent}}\n"
               "- {name: b, active: false, PolygonCollider: {points: [[0, 0]]}}\n");
   files.write("Image/torn.webp", "not a picture");
+  std::ifstream whole("resources/Image/UI/badge.webp", std::ios::binary);
+  std::string cut(200, '\0');
+  whole.read(cut.data(), static_cast<std::streamsize>(cut.size()));
+  files.write("Image/cut.webp", cut);  // Its header is whole, its pixels are not.
   files.write("Audio/torn.ogg", "not a sound");
   files.write("Models/torn.glb", "not a model");
 
   Command check("exec check-content --resources " + files.path() + " 2>/dev/null");
   EXPECT_EQ(check.finish(), 1);
-  for (const char* mistake : {"Scenes/Cellar.yaml:1: ", "Scenes/Cellar.yaml:2: ",
-                              "Image/torn.webp: nothing uses", "Audio/BGM/Title.ogg: missing"}) {
+  for (const char* mistake :
+       {"Scenes/Cellar.yaml:1: ", "Scenes/Cellar.yaml:2: ", "Image/torn.webp: nothing uses",
+        "Audio/BGM/Title.ogg: missing", "Image/cut.webp is not a sound picture"}) {
     EXPECT_THAT(check.output, HasSubstr(mistake));
   }
   for (const std::string damaged : {"Image/torn", "Audio/torn", "Models/torn"}) {

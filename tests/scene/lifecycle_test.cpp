@@ -54,6 +54,13 @@ TEST_F(Lifecycle, AnObjectMayLeaveDuringItsOwnCallback) {
        "a.create a.enable c.create c.enable a.start c.start a.update a.disable c.disable"},
       {"a.create", destroy, "a.create"},
       {"a.start", destroy, "a.create a.enable c.create c.enable a.start a.disable c.disable"},
+      {"a.enable", destroy, "a.create a.enable a.disable"},
+      {"a.start", hide, "a.create a.enable c.create c.enable a.start a.disable c.disable"},
+      {"a.update", destroy,
+       "a.create a.enable c.create c.enable a.start c.start a.update a.disable c.disable"},
+      {"a.late", destroy,
+       "a.create a.enable c.create c.enable a.start c.start a.late a.disable c.disable"},
+      {"c.start", hide, "a.create a.enable c.create c.enable a.start c.start c.disable"},
   };
   for (const auto& [moment, action, expected] : cases) {
     Probe::script = {{moment, action}};
@@ -61,6 +68,22 @@ TEST_F(Lifecycle, AnObjectMayLeaveDuringItsOwnCallback) {
     step();
     EXPECT_EQ(diary(), expected) << moment;
   }
+}
+
+TEST_F(Lifecycle, TheOthersGoOnWhenOneLeavesInTheMiddleOfAStep) {
+  const auto nothing = [](Probe&) {};
+  Probe::script = {{"a.update", [](Probe& probe) { probe.object().destroy(); }},
+                   {"b.update", [](Probe& probe) { probe.object().hide(); }},
+                   {"c.update", nothing},
+                   {"a.late", nothing},
+                   {"b.late", nothing},
+                   {"c.late", nothing}};
+  load("[{name: a, Probe: {}}, {name: b, Probe: {}}, {name: c, Probe: {}}]");
+  EXPECT_EQ(diary(),
+            "a.create a.enable b.create b.enable c.create c.enable a.start b.start c.start "
+            "a.update b.update b.disable c.update c.late a.disable");
+  step();
+  EXPECT_EQ(diary(), "c.update c.late");
 }
 
 TEST_F(Lifecycle, ReferencesIntoAnUnloadedSceneReadAsNull) {

@@ -35,11 +35,14 @@ AudioSource: {}
 ClipPlayer: {autoplay: true, clips: {spin: {loop: true, tracks: {".:rotation": {0: 0, 1: 360}}}}}
 )";
 
+/// `range(0)` objects beside the busy ones: never switched on, or, with `range(1)`, switched on for
+/// a step and then off again, so that their components have lived.
 void step_with_inactive_objects(benchmark::State& state) {
+  const bool have_lived = state.range(1) != 0;
   std::string scene;
   for (int i = 0; i < kActiveObjects + state.range(0); ++i) {
     scene += fmt::format("- {{prefab: Object, position: [{}, 0], active: {}}}\n", i * 100,
-                         i < kActiveObjects);
+                         i < kActiveObjects || have_lived);
   }
   const device::TemporaryFolder folder;
   DataFolder files(folder.path());
@@ -50,10 +53,18 @@ void step_with_inactive_objects(benchmark::State& state) {
   Stage stage(resources, 1);
   stage.load_scene("Crowd");
   stage.step();
+  if (have_lived) {
+    for (std::size_t i = kActiveObjects; i < stage.roots().size(); ++i) stage.roots()[i]->hide();
+    stage.step();
+  }
   if (!take_logged_errors().empty()) return state.SkipWithError("the scene has mistakes");
 
   for ([[maybe_unused]] const auto round : state) stage.step();
 }
-BENCHMARK(step_with_inactive_objects)->Arg(0)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_with_inactive_objects)
+    ->Args({0, 0})
+    ->Args({10'000, 0})
+    ->Args({10'000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "check_content/content_check.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/sound.h"
 #include "engine/core/log.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_builder.h"
@@ -54,14 +57,34 @@ void report_unused_files(Content& content) {
   }
 }
 
-/// A damaged one logs an error or throws.
-void open_file(const Path& file, const Resources& resources) {
+/// A damaged one logs an error or throws. A picture is only opened, and goes among `pictures` if it
+/// opens.
+void open_file(const Path& file, const Resources& resources, std::vector<std::string>& pictures) {
   const std::string name = Path(file).replace_extension();
-  if (file.extension() == ".webp") Sprite::load(name);
+  if (file.extension() == ".webp" && Sprite::load(name)) pictures.push_back(file);
   if (file.extension() == ".ogg") find_sound(name);
   if (file.extension() == ".glb") {
     const Location where{std::make_shared<const std::string>(file), 1};
     (*find_object_source("model"))(Node(name, where), resources);
+  }
+}
+
+/// Opening a picture reads only its header, and one that is cut short or damaged further on opens
+/// as well as any. So each is decoded whole, on every core, and each damaged one logs an error.
+void decode_pictures(const std::vector<std::string>& pictures, const Resources& resources) {
+  std::vector<char> is_damaged(pictures.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decode = [&] {
+    for (std::size_t i = next++; i < pictures.size(); i = next++) {
+      is_damaged[i] = !decode_picture(resources.read(pictures[i]).value_or("")) ? 1 : 0;
+    }
+  };
+  {
+    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers) worker = std::jthread(decode);
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (is_damaged[i] != 0) log_error("{} is not a sound picture", pictures[i]);
   }
 }
 
@@ -88,9 +111,11 @@ std::vector<std::string> find_mistakes(std::vector<std::string> resource_folders
   }
   // Opening a file counts as using it, so this order matters.
   report_unused_files(content);
+  std::vector<std::string> pictures;
   for (const std::string& file : resources.list("")) {
-    attempt(content.problems, file, [&] { open_file(file, resources); });
+    attempt(content.problems, file, [&] { open_file(file, resources, pictures); });
   }
+  decode_pictures(pictures, resources);
 
   for (std::string& error : take_logged_errors()) content.problems.add(std::move(error));
   return content.problems.lines();
