@@ -112,7 +112,7 @@ TEST_F(ProgramsTest, CheckContentReportsEveryMistakeInOneRun) {
   EXPECT_EQ(check.finish(), 1);
   for (const char* mistake :
        {"Scenes/Cellar.yaml:1: ", "Scenes/Cellar.yaml:2: ", "Image/torn.webp: nothing uses",
-        "Audio/BGM/Title.ogg: missing", "Image/cut.webp is not a sound picture"}) {
+        "Audio/BGM/Title.ogg: missing", "Image/cut.webp cannot be decoded"}) {
     EXPECT_THAT(check.output, HasSubstr(mistake));
   }
   for (const std::string damaged : {"Image/torn", "Audio/torn", "Models/torn"}) {

@@ -84,7 +84,7 @@ void decode_pictures(const std::vector<std::string>& pictures, const Resources& 
     for (std::jthread& worker : workers) worker = std::jthread(decode);
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    if (is_damaged[i] != 0) log_error("{} is not a sound picture", pictures[i]);
+    if (is_damaged[i] != 0) log_error("{} cannot be decoded: it is damaged", pictures[i]);
   }
 }
 
