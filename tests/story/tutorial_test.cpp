@@ -146,6 +146,7 @@ TEST_P(WithoutEnergy, TheEnergyPageOpensAndTheTutorialGoesOnAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(, WithoutEnergy,
                          testing::Values(Purchase{1, "tap button_sweep"},
+                                         Purchase{3, "tap obj_winding_key"},
                                          Purchase{5, "tap obj_clock"},
                                          Purchase{16, "tap item_hint_1"},
                                          Purchase{20, "tap strip_2 \n tap wren_box_seal"}));
