@@ -7,18 +7,15 @@
 #include "app/command_line.h"
 #include "app/windowed_game.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   constexpr glm::ivec2 kWindowSize{1280, 720};
 
   app::Options options{.seed = std::random_device()(), .size = kWindowSize};
   CLI::App command_line{"A room-escape mystery.", "latchkey"};
   app::add_options(command_line, options);
   CLI11_PARSE(command_line, argc, argv);
-
-  try {
-    app::WindowedGame(options).run();
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  app::WindowedGame(options).run();
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return EXIT_FAILURE;
 }

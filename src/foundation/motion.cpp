@@ -9,6 +9,8 @@ namespace game {
 Routine shake(Ref<Object> target, float time, vec2 reach, std::optional<vec2> rest) {
   const vec2 origin = rest.value_or(vec2(target->position));
   Random jitter(stage().frame());
+  // One fixed step a frame, as the shakes have always moved.
+  // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
   for (float elapsed = 0; elapsed <= time; elapsed += kFrameTime) {
     target->position = vec3(origin + reach * jitter.in_unit_circle(), 0);
     co_await next_frame();

@@ -19,7 +19,6 @@
 namespace game {
 namespace {
 
-using content_check::Content;
 using enum MyEventType;
 
 std::array<const EventList*, 4> lists_of(const MyState& state) {

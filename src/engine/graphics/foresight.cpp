@@ -53,6 +53,7 @@ std::vector<Sprite> Foresight::guess() {
   std::ranges::stable_sort(hidden, {}, &std::pair<Distance, const Sprite*>::first);
 
   std::vector<Sprite> sprites;
+  sprites.reserve(hidden.size());
   for (const auto& [distance, sprite] : hidden) sprites.push_back(*sprite);
   return sprites;
 }

@@ -148,6 +148,8 @@ class Button_ToyBox : public ItemPuzzle_Data {
   }
 
   Routine Push_Button() {
+    // One fixed step a frame, so the press always takes the same number of frames.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float s = kSinkRate * kFrameTime; s <= kSinkEnd; s += kSinkRate * kFrameTime) {
       object().position = my_pos + push_vec * (std::sin(s) * button_num);
       co_await next_frame();
