@@ -7,22 +7,26 @@
 namespace device {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Language>, 6> kLanguages{{
+constexpr std::array<std::pair<std::string_view, Language>, 5> kLanguages{{
     {"ko", Language::Korean},
     {"en", Language::English},
     {"ja", Language::Japanese},
     {"de", Language::German},
     {"es", Language::Spanish},
-    {"zh", Language::SimplifiedChinese},
 }};
 
 bool is_region(std::string_view part) {
   return part.size() == 2 && std::ranges::all_of(part, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-bool writes_traditional(std::string_view name, std::string_view region) {
-  if (name.find("Hans") != name.npos) return false;
-  return name.find("Hant") != name.npos || region == "TW" || region == "HK" || region == "MO";
+/// Chinese is written in two scripts, and only the script, or else the region, tells which. A
+/// Chinese that names neither is none that the game can pick for the player.
+Language chinese_of(std::string_view name, std::string_view region) {
+  if (name.find("Hans") != name.npos) return Language::SimplifiedChinese;
+  if (name.find("Hant") != name.npos) return Language::TraditionalChinese;
+  if (region == "CN" || region == "SG") return Language::SimplifiedChinese;
+  if (region == "TW" || region == "HK" || region == "MO") return Language::TraditionalChinese;
+  return Language::Other;
 }
 
 }  // namespace
@@ -37,9 +41,7 @@ Locale Locale::named(std::string_view name) {
   for (const auto& [code, language] : kLanguages) {
     if (code == first) locale.language = language;
   }
-  if (first == "zh" && writes_traditional(name, locale.region)) {
-    locale.language = Language::TraditionalChinese;
-  }
+  if (first == "zh") locale.language = chinese_of(name, locale.region);
   return locale;
 }
 

@@ -35,6 +35,11 @@ TEST(Locale, NamesALanguageAndARegion) {
       {"zh_TW", Language::TraditionalChinese, "TW"},
       {"zh-Hant", Language::TraditionalChinese, ""},
       {"zh-Hans-HK", Language::SimplifiedChinese, "HK"},
+      {"zh-Hant-CN", Language::TraditionalChinese, "CN"},
+      {"zh_SG", Language::SimplifiedChinese, "SG"},
+      {"zh_MO", Language::TraditionalChinese, "MO"},
+      {"zh.UTF-8", Language::Other, ""},
+      {"zh", Language::Other, ""},
       {"C.UTF-8", Language::Other, ""},
       {"", Language::Other, ""},
   };

@@ -77,6 +77,13 @@ TEST_F(DevelopmentTest, ThePanelsReachTheWalletTheLogAndTheBar) {
   EXPECT_GT(marker.y, 300);
   EXPECT_EQ(marker.z, -30);
 
+  // Once the log has run past its box, the place after it lies outside too.
+  play("repeat 24 tap log_energy");
+  tap(vec2(15, 15));
+  step();
+  EXPECT_EQ(at("text_end").position, marker);
+  EXPECT_THAT(take_logged_errors(), testing::ElementsAre("Out of text bound"));
+
   state().playerEnergy = 9;
   play("tap spend_10 \n settle \n expect /Menu/~page_energy:shown true");
   EXPECT_EQ(state().playerEnergy, 9);

@@ -375,6 +375,12 @@ TEST_F(PhoneTest, ShowsThePlayersLanguageAndTheTimeOfDay) {
   hold({kPhone});
   EXPECT_EQ(screen(), "Image/Phone/lock_jap");
   EXPECT_EQ(at<engine::Text3D>("phone_clock").text, "9:05");
+  for (const auto& [hour, minute, reads] : {std::tuple{0, 0, "0:00"}, {12, 30, "12:30"}}) {
+    device.clock = engine::DateTime::from_local({.year = 2030, .hour = hour, .minute = minute}, 0);
+    at("/ItemView/stage").hide();
+    at("/ItemView/stage").show();
+    EXPECT_EQ(at<engine::Text3D>("phone_clock").text, reads);
+  }
   play(part("phone"));
   EXPECT_EQ(screen(), "Image/Phone/message_jap");
 }

@@ -6,6 +6,7 @@
 #include "foundation/event_sound.h"
 #include "frontend/localisation/localisation.h"
 #include "story/dialogue/dialogue_box.h"
+#include "story/dialogue/text_end.h"
 #include "support/game_test.h"
 
 using namespace game;
@@ -27,7 +28,10 @@ class DialogueTest : public GameTest {
       {"group_id": 3, "character": "kangSihouette", "face": "nomal", "talk": "Her."},
       {"group_id": 3, "character": "jay_sihouettet", "face": "nomal", "talk": "Him."},
       {"group_id": 4, "character": "kim", "talk": "Typed first."},
-      {"group_id": 4, "character": "kim", "talk": "Spoken later.", "voice": "d0_3"}])");
+      {"group_id": 4, "character": "kim", "talk": "Spoken later.", "voice": "d0_3"},
+      {"group_id": 5, "character": "kim", "talk": "Ends in spaces.  "},
+      {"group_id": 5, "character": "kim", "talk": "Ends in a break.\n"},
+      {"group_id": 5, "character": "kim", "talk": "Too\nmany\nlines\nfor\nthe\nbox."}])");
     launch("House");
     settle();
     box = Dialogue_Manager::Instance();
@@ -67,6 +71,34 @@ TEST_F(DialogueTest, ATapCompletesALineAndTheNextGoesOn) {
   read_on();
   EXPECT_FALSE(box->isTalk);
   EXPECT_EQ(box->background->position, rest);
+}
+
+// The icon stands where a letter after the line would, or nowhere if that is outside the box.
+TEST_F(DialogueTest, TheTouchIconStaysInsideTheBox) {
+  const Text& text = *box->myText;
+  const Rect inside = text.object().rect();
+  box->Talk_Start(5);
+  for (const bool is_on_the_next_line : {false, true}) {
+    tap("dialogue_panel");
+    SCOPED_TRACE(text.text);
+    const vec2 icon(box->touchIcon->position);
+    ASSERT_TRUE(box->touchIcon->is_shown());
+    EXPECT_TRUE(inside.contains(icon));
+    const Rect last = text.layout().letters.back().quad;
+    EXPECT_EQ(icon.y < last.min.y, is_on_the_next_line);
+    if (!is_on_the_next_line) {
+      EXPECT_GT(icon.x, last.max.x + last.size().x);
+    }
+    read_on();
+  }
+
+  tap("dialogue_panel");
+  ASSERT_TRUE(box->reveal->is_finished());
+  take_logged_errors();
+  step(3);
+  EXPECT_FALSE(box->touchIcon->is_shown());
+  EXPECT_THAT(take_logged_errors(),
+              testing::ElementsAre("Out of text bound", "Out of text bound", "Out of text bound"));
 }
 
 TEST_F(DialogueTest, FacesFollowTheStory) {
@@ -134,7 +166,8 @@ TEST_F(DialogueTest, OnlyAVoicedFirstLineLowersTheMusic) {
 
 using ShippedDialogueTest = GameTest;
 
-// A playthrough meets few of the remarks, and only its own ending.
+// A playthrough meets few of the remarks, and only its own ending. Each line of a room also leaves
+// room for the touch icon.
 TEST_F(ShippedDialogueTest, EveryLineFitsItsBoxInEveryLanguage) {
   constexpr int kFirstRoomGroup = 1000;  // Those below are the cutscenes' subtitles.
 
@@ -149,6 +182,10 @@ TEST_F(ShippedDialogueTest, EveryLineFitsItsBoxInEveryLanguage) {
       for (const DialogueLine& line : lines) {
         text.text = line.talk;
         EXPECT_TRUE(text.fits()) << group << ": " << line.talk;
+        if (group >= kFirstRoomGroup) {
+          Object& icon = *Dialogue_Manager::Instance()->touchIcon;
+          EXPECT_TRUE(place_after_text(icon, text, Dialogue_Manager::kTouchIconGap)) << line.talk;
+        }
       }
     }
   }

@@ -151,14 +151,16 @@ INSTANTIATE_TEST_SUITE_P(, WithoutEnergy,
                                          Purchase{16, "tap item_hint_1"},
                                          Purchase{20, "tap strip_2 \n tap wren_box_seal"}));
 
-TEST_F(TutorialTest, TheSearchHintPutsTheStepAsideForTwoSeconds) {
+TEST_F(TutorialTest, TheSearchHintPutsTheStepAsideForTwoSecondsForFree) {
   play_up_to(tutorial_step::kFindRing);
   play(R"(settle
+          note before Manager_Game.playerEnergy
           tap button_eye
           wait 1.8
           expect TutorialCtrl.isShow false
           wait 0.4
-          expect TutorialCtrl.isShow true)");
+          expect TutorialCtrl.isShow true
+          expect Manager_Game.playerEnergy $before)");
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ void Dialogue_Manager::CharacterAllOff() {
 }
 
 void Dialogue_Manager::ShowTouchIcon() {
-  if (place_after_text(*touchIcon, *myText, "   ")) touchIcon->show();
+  if (place_after_text(*touchIcon, *myText, kTouchIconGap)) touchIcon->show();
 }
 
 void Dialogue_Manager::sound_typing(bool is_typing) {

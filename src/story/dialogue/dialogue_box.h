@@ -16,6 +16,9 @@ namespace game {
 
 class Dialogue_Manager : public Component {
  public:
+  /// The touch icon stands where a letter would, this far after the end of the line.
+  static constexpr char kTouchIconGap[] = "   ";
+
   /// Null, and logged, if the scene has none.
   static Ref<Dialogue_Manager> Instance();
 
