@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -37,7 +38,11 @@ class CallWatch {
  public:
   CallWatch() {
     if (const char* fatal = std::getenv("LATCHKEY_KILL_AT_DISK_CALL")) {
+      // "N", or "N CALL PATH" for the Nth of those calls alone.
+      const std::string_view chosen = fatal;
+      const std::size_t space = chosen.find(' ');
       fatal_ = std::strtol(fatal, nullptr, 10);
+      if (space != chosen.npos) fatal_call_ = chosen.substr(space + 1);
     }
     if (const char* list = std::getenv("LATCHKEY_DISK_CALLS")) list_ = std::fopen(list, "ae");
   }
@@ -48,12 +53,15 @@ class CallWatch {
       fmt::print(list_, "{} {} {}\n", number, name, path);
       std::fflush(list_);
     }
-    if (number == fatal_) std::raise(SIGKILL);
+    if (!fatal_call_.empty() && fatal_call_ != fmt::format("{} {}", name, path)) return;
+    if (++chosen_calls_ == fatal_) std::raise(SIGKILL);
   }
 
  private:
   std::atomic<long> calls_ = 0;
+  std::atomic<long> chosen_calls_ = 0;
   long fatal_ = 0;
+  std::string fatal_call_;
   std::FILE* list_ = nullptr;
 };
 

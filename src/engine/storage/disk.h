@@ -5,7 +5,8 @@
 //
 // For tools that crash the game on purpose, two variables of the environment follow every call of
 // the process: LATCHKEY_DISK_CALLS names a file that lists them, one a line and numbered from 1,
-// and LATCHKEY_KILL_AT_DISK_CALL=N stops the process with SIGKILL just before the Nth.
+// and LATCHKEY_KILL_AT_DISK_CALL=N stops the process with SIGKILL just before the Nth; set to
+// "N CALL PATH", just before the Nth of the calls listed so.
 #pragma once
 
 #include <functional>
