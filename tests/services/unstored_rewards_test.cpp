@@ -1,8 +1,5 @@
 // A reward that the disk cannot take is not paid: the player is told, and can have it later.
 #include "engine/storage/data_folder.h"
-#include "engine/ui/text.h"
-#include "frontend/localisation/localisation.h"
-#include "frontend/popup.h"
 #include "services/achievements.h"
 #include "services/services_test.h"
 
@@ -12,13 +9,7 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 
-class UnstoredRewardsTest : public ServicesTest {
- protected:
-  static bool popup_says(std::string_view key) {
-    const game::PopupWindow& popup = *game::PopupWindow::instance;
-    return popup.popupWindow->is_shown() && popup.text_popup->text == game::ui_text(key);
-  }
-};
+class UnstoredRewardsTest : public ServicesTest {};
 
 TEST_F(UnstoredRewardsTest, AreNotPaidUntilTheyAreStored) {
   struct Reward {

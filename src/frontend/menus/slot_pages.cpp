@@ -91,7 +91,7 @@ class Menu_PlayItem : public Component {
   /// Deletes the automatic slot, and keeps the player's own.
   void PlayNewGame() {
     Manager_Game::instance->myEpisode = myEpisdoe;
-    // Over a slot that is still there, the next autosave would be the only word on the matter.
+    // A new game beside an automatic slot that is still there would let an autosave replace it.
     if (!Json_Parser::instance->Delete_SaveData(myEpisdoe)) return tell_player("popup_saveFailed");
     play_from(LoadDataType::New);
   }

@@ -110,7 +110,7 @@ bool PlayCtrl::UseItemCheck(const MyState& myState) const {
 }
 
 void PlayCtrl::UnlockCount() {
-  // With the achievement it may raise, or not at all, so that a relaunch counts it again.
+  // The count and the achievement that it may raise are stored as one, or neither moves.
   const bool is_counted = store_as_one([&] {
     service<Preferences>().set_int(kUnlockCountKey, count_unlock + 1);
     raise_milestone(kUnlockMilestones, count_unlock + 1);
