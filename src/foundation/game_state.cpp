@@ -6,12 +6,14 @@
 #include "device/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "foundation/checked_prefs.h"
 #include "frontend/localisation/localisation.h"
 #include "frontend/menus/energy_page.h"
 #include "frontend/menus/main_menu.h"
 #include "frontend/notices.h"
+#include "frontend/popup.h"
 #include "play/events/play_ctrl.h"
 #include "services/analytics.h"
 #include "services/cloud_copy.h"
@@ -74,18 +76,24 @@ Routine Manager_Game::NextFrame() {
 
 void Manager_Game::UseEnergy(AnalysticsCustomEventParam reason, int useEnergy) {
   store_count(std::int64_t{playerEnergy} - useEnergy);
-  if (const auto analytics = AnalyticsManager::instance) {
-    analytics->log_amount(AnalysticsCustomEventName::energy_use, reason, useEnergy);
-  }
-  publish_count();
+  service<DataFolder>().after_storing([game = Ref(this), reason, useEnergy] {
+    if (const auto analytics = AnalyticsManager::instance) {
+      analytics->log_amount(AnalysticsCustomEventName::energy_use, reason, useEnergy);
+    }
+    if (game) game->publish_count();
+  });
 }
 
-void Manager_Game::AddEnergy(int addEnergy) {
-  store_count(std::int64_t{playerEnergy} + addEnergy);
-  if (const auto notices = NoticeCtrl::instance) {
-    notices->Show_Notice(ui_text("message_getEnergy"), std::to_string(addEnergy));
-  }
-  publish_count();
+bool Manager_Game::AddEnergy(int addEnergy) {
+  return store_as_one([&] {
+    store_count(std::int64_t{playerEnergy} + addEnergy);
+    service<DataFolder>().after_storing([game = Ref(this), addEnergy] {
+      if (const auto notices = NoticeCtrl::instance) {
+        notices->Show_Notice(ui_text("message_getEnergy"), std::to_string(addEnergy));
+      }
+      if (game) game->publish_count();
+    });
+  });
 }
 
 bool Manager_Game::try_to_pay(AnalysticsCustomEventParam reason, int price) {
@@ -101,6 +109,8 @@ void Manager_Game::restore_count(int count) {
 
 void Manager_Game::store_count(std::int64_t count) {
   using Limits = std::numeric_limits<int>;
+  service<DataFolder>().undo_if_lost(
+      [game = Ref(this), was = playerEnergy] { game->playerEnergy = was; });
   playerEnergy = static_cast<int>(std::clamp<std::int64_t>(count, Limits::min(), Limits::max()));
   CheckedPrefs::set_int(kEnergyKey, playerEnergy);
 }
@@ -110,6 +120,12 @@ void Manager_Game::publish_count() const {
   if (const auto cloud = MyCloudService::instance) {
     cloud->WriteData(MyCloudService::energyName, std::to_string(playerEnergy));
   }
+}
+
+bool store_as_one(const std::function<void()>& action) {
+  if (service<DataFolder>().group(action)) return true;
+  tell_player("popup_storeFailed");
+  return false;
 }
 
 void Manager_Game::describe(Fields& fields) {

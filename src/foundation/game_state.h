@@ -1,8 +1,11 @@
 // The state of the whole game, and the wallet of energy.
 //
 // One Manager_Game lives from the first scene until the language restart. Every change of the count
-// is stored, shown and mirrored to the cloud before the call returns.
+// is stored, shown and mirrored to the cloud before the call returns; inside a group of the data
+// folder, it is shown and mirrored once the group is stored.
 #pragma once
+
+#include <functional>
 
 #include "foundation/game_types.h"
 #include "foundation/prelude.h"
@@ -21,7 +24,8 @@ class Manager_Game : public Component {
   bool IsPossibleUseEnergy(int useEnergy);
   /// Neither refuses nor stops at zero: ask IsPossibleUseEnergy first.
   void UseEnergy(AnalysticsCustomEventParam reason, int useEnergy);
-  void AddEnergy(int addEnergy);
+  /// False, and nothing credited, if the new count cannot be stored: the player has been told.
+  bool AddEnergy(int addEnergy);
 
   /// Asks, and charges if the answer is yes.
   bool try_to_pay(AnalysticsCustomEventParam reason, int price);
@@ -47,6 +51,12 @@ class Manager_Game : public Component {
   void store_count(std::int64_t count);
   void publish_count() const;
 };
+
+/// Stores all that a player's action changes, in however many files, as one: a crash leaves all of
+/// it or none. If it cannot be stored, the player is told, what it changed in the preferences and
+/// the energy is as before, and the answer is false. Whatever the player is to see of it waits for
+/// that.
+bool store_as_one(const std::function<void()>& action);
 
 /// The prices of a play scene.
 class EnergyUseData : public Component {

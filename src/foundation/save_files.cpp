@@ -166,10 +166,10 @@ std::optional<PlayData> Json_Parser::peek_slot(LoadDataType slot, int episode) c
   return saved ? std::optional(saved->play) : std::nullopt;
 }
 
-void Json_Parser::Delete_SaveData(int episode) {
+bool Json_Parser::Delete_SaveData(int episode) {
   const auto [play, rooms, parts] = files_of(LoadDataType::AutoSave);
-  if (!FileCheck_OnlyMenu(play, episode)) return;
-  data_folder().remove_group(
+  if (!FileCheck_OnlyMenu(play, episode)) return true;
+  return data_folder().remove_group(
       {path_of(play, episode), path_of(rooms, episode), path_of(parts, episode)});
 }
 

@@ -34,8 +34,8 @@ class Json_Parser : public Component {
   bool restore_slot(LoadDataType slot);
   /// What a menu shows of a slot; none if it is absent.
   std::optional<PlayData> peek_slot(LoadDataType slot, int episode) const;
-  /// Deletes the automatic slot, and never the player's own.
-  void Delete_SaveData(int episode);
+  /// Deletes the automatic slot, and never the player's own. True once it is gone.
+  bool Delete_SaveData(int episode);
 
   // Single files. Each is true if it succeeds.
 

@@ -40,11 +40,12 @@ void AchivementItem::beckon() const {
 }
 
 void AchivementItem::Click_Reward() {
+  // A claim that cannot be stored leaves the row ready, to be tried again.
+  if (!AchivementCtrl::instance->CompleteReward(achivement_id, myEnergy)) return;
   EventSound::instance->UI_Sound_Play(UI_Sound_id::ui_hint);
   particle_getEffect->object().show();
   particle_getEffect->play();
   show_complete();
-  AchivementCtrl::instance->CompleteReward(achivement_id, myEnergy);
 }
 
 void AchivementItem::describe(Fields& fields) {

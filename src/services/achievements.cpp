@@ -82,23 +82,37 @@ void AchivementCtrl::add_row(const AchivementData& achievement) {
 
 void AchivementCtrl::Check_Achivement(int id) {
   const auto row = dic_achivenmentItems.find(id);
-  if (row == dic_achivenmentItems.end() || !dic_achivementSaveData.add(id, {id})) return;
-  row->second->show_ready();
-  NoticeCtrl::instance->Show_Notice(ui_text("message_achivementDone"), row->second->myTitle);
-  save();
-  update_badge();
+  if (row == dic_achivenmentItems.end() || dic_achivementSaveData.contains(id)) return;
+  store_as_one([&] {
+    DataFolder& folder = service<DataFolder>();
+    folder.undo_if_lost([list = Ref(this), before = dic_achivementSaveData] {
+      list->dic_achivementSaveData = before;
+    });
+    dic_achivementSaveData.add(id, {id});
+    save();
+    folder.after_storing([list = Ref(this), shown = row->second] {
+      shown->show_ready();
+      NoticeCtrl::instance->Show_Notice(ui_text("message_achivementDone"), shown->myTitle);
+      list->update_badge();
+    });
+  });
 }
 
-void AchivementCtrl::CompleteReward(int id, int reward) {
+bool AchivementCtrl::CompleteReward(int id, int reward) {
   AchvementSaveData* saved = dic_achivementSaveData.find(id);
-  if (!saved || saved->isReceive) return;
-  saved->isReceive = true;
-  save();
-  Manager_Game::instance->AddEnergy(reward);
+  if (!saved || saved->isReceive) return false;
+  const bool is_paid = store_as_one([&] {
+    service<DataFolder>().undo_if_lost([saved] { saved->isReceive = false; });
+    saved->isReceive = true;
+    save();
+    Manager_Game::instance->AddEnergy(reward);
+  });
+  if (!is_paid) return false;
   AnalyticsManager::instance->log_amount(AnalysticsCustomEventName::energy_get,
                                          AnalysticsCustomEventParam::get_achivement, reward);
   update_badge();
   log_info("Achievement {} has paid {} energy.", id, reward);
+  return true;
 }
 
 void AchivementCtrl::OnLocalUserScoreLoaded(const std::string& /*leaderboard*/,

@@ -35,7 +35,8 @@ class AchivementCtrl : public Component {
   /// Raises it, unless it was raised before or the list has no such row.
   void Check_Achivement(int id);
   /// Pays for one that is ready.
-  void CompleteReward(int id, int reward);
+  /// False, with nothing paid, if the claim cannot be stored.
+  bool CompleteReward(int id, int reward);
 
   void OnLocalUserScoreLoaded(const std::string& leaderboard, std::optional<int> score);
 

@@ -132,10 +132,18 @@ void Manager_Services::show_button(bool active) const {
 
 void Manager_Services::Get_Energy() {
   if (!mydata.My_Reward) return;
-  Manager_Game::instance->AddEnergy(AddEnergy_TimeOut);
-  mydata.My_EnergyTimer = 0;
-  mydata.My_ExitTime = now();
-  ++mydata.My_EnergyReward_count;
+  // The energy and the emptied bar are stored as one, or the bar stays full to be collected again.
+  const bool is_collected = store_as_one([&] {
+    service<DataFolder>().undo_if_lost(
+        [timer = Ref(this), before = mydata] { timer->mydata = before; });
+    Manager_Game::instance->AddEnergy(AddEnergy_TimeOut);
+    mydata.My_EnergyTimer = 0;
+    mydata.My_ExitTime = now();
+    ++mydata.My_EnergyReward_count;
+    mydata.My_Reward = false;
+    Save_MyServicesData();
+  });
+  if (!is_collected) return;
   Set_EnergyButton(false);
   chargecor = start(charge_from(0));
 }

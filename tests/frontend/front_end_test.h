@@ -42,11 +42,6 @@ class FrontEndTest : public GameTest {
   static game::Manager_Game& state() { return *game::Manager_Game::instance; }
   static engine::Preferences& preferences() { return engine::service<engine::Preferences>(); }
 
-  static bool popup_says(std::string_view key) {
-    const game::PopupWindow& popup = *game::PopupWindow::instance;
-    return popup.popupWindow->is_shown() && popup.text_popup->text == game::ui_text(key);
-  }
-
  private:
   void write_episode(int episode, std::string_view first, std::string_view second) {
     files.write(fmt::format("Scenes/Play_EP{}.yaml", episode), fmt::format(R"(

@@ -89,6 +89,16 @@ TEST_F(MenuTest, ASaveThatFailsSaysSoAndLeavesTheOldSlot) {
   EXPECT_FALSE(at("save_symbol").is_shown());
   EXPECT_EQ(text_of("own_slot/place"), ui_text("Door"));
   EXPECT_THAT(take_logged_errors(), Not(IsEmpty()));
+
+  // An automatic save as well.
+  play("tap popup_ok \n settle \n tap tab_resume \n settle");
+  service<DataFolder>().set_gate(
+      [](auto, const std::string& path) { return path.find("AutoSave") == path.npos; });
+  play("tap button_back \n settle");
+  service<DataFolder>().set_gate(nullptr);
+  EXPECT_TRUE(popup_says("popup_saveFailed"));
+  EXPECT_FALSE(at("save_symbol").is_shown());
+  EXPECT_THAT(take_logged_errors(), Not(IsEmpty()));
 }
 
 TEST_F(MenuTest, EpisodeTwoCostsTwoHundredOnce) {

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "frontend/localisation/localisation.h"
+#include "frontend/popup.h"
 #include "playtest/playtest.h"
 #include "support/test_folder.h"
 
@@ -49,6 +52,12 @@ class GameTest : public testing::Test, protected GameFolders, protected playtest
 
   /// Runs a script and returns what it prints. A command that does not hold ends the test.
   std::string play(const std::string& script) { return run(script); }
+
+  /// Whether the popup is open, with the interface text of that key.
+  static bool popup_says(std::string_view key) {
+    const game::PopupWindow& popup = *game::PopupWindow::instance;
+    return popup.popupWindow->is_shown() && popup.text_popup->text == game::ui_text(key);
+  }
 
   /// By a path as in a script.
   static engine::Object& at(std::string_view path) { return playtest::find_object(path); }

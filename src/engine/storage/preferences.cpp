@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/storage/data_folder.h"
@@ -73,6 +74,16 @@ bool Preferences::batch(const std::function<void()>& changes) {
 bool Preferences::set(std::string_view key, Value value) {
   const auto [place, is_new] = values_.try_emplace(std::string(key));
   if (is_new || place->second != value) {
+    // In a group of the folder the change is only staged, and it goes if the group is lost.
+    std::optional<Value> before = is_new ? std::nullopt : std::optional(place->second);
+    folder_.undo_if_lost([this, key = place->first, before, was_unsaved = is_unsaved_] {
+      if (before) {
+        values_[key] = *before;
+      } else {
+        values_.erase(key);
+      }
+      is_unsaved_ = was_unsaved;
+    });
     place->second = std::move(value);
     is_unsaved_ = true;
   }

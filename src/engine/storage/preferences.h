@@ -1,7 +1,9 @@
 // Settings and counters by key, in the data folder's "preferences.json": a service of the stage.
 //
 // Every change is written through. If that fails, the setter returns false, the value holds in
-// memory and the next write tries again. A damaged file is set aside, and the store starts empty.
+// memory and the next write tries again; but a change made in a group of the data folder that
+// cannot be stored is undone with the group. A damaged file is set aside, and the store starts
+// empty.
 #pragma once
 
 #include <functional>

@@ -91,7 +91,8 @@ class Menu_PlayItem : public Component {
   /// Deletes the automatic slot, and keeps the player's own.
   void PlayNewGame() {
     Manager_Game::instance->myEpisode = myEpisdoe;
-    Json_Parser::instance->Delete_SaveData(myEpisdoe);
+    // A new game beside an automatic slot that is still there would let an autosave replace it.
+    if (!Json_Parser::instance->Delete_SaveData(myEpisdoe)) return tell_player("popup_saveFailed");
     play_from(LoadDataType::New);
   }
 
@@ -152,8 +153,11 @@ class Menu_PlayItem : public Component {
   }
 
   Routine unlock() {
-    Manager_Game::instance->UseEnergy(AnalysticsCustomEventParam::unlock_ep2, kUnlockPrice);
-    CheckedPrefs::set_int(kUnlockKey, 1);
+    const bool is_paid = store_as_one([] {
+      Manager_Game::instance->UseEnergy(AnalysticsCustomEventParam::unlock_ep2, kUnlockPrice);
+      CheckedPrefs::set_int(kUnlockKey, 1);
+    });
+    if (!is_paid) co_return;
     sound(UI_Sound_id::ui_hint);
     const Ref<ClipPlayer> lock = canvas_Lock->object().get<ClipPlayer>();
     co_await lock->play_through();

@@ -110,8 +110,12 @@ bool PlayCtrl::UseItemCheck(const MyState& myState) const {
 }
 
 void PlayCtrl::UnlockCount() {
-  service<Preferences>().set_int(kUnlockCountKey, ++count_unlock);
-  raise_milestone(kUnlockMilestones, count_unlock);
+  // The count and the achievement that it may raise are stored as one, or neither moves.
+  const bool is_counted = store_as_one([&] {
+    service<Preferences>().set_int(kUnlockCountKey, count_unlock + 1);
+    raise_milestone(kUnlockMilestones, count_unlock + 1);
+  });
+  if (is_counted) ++count_unlock;
 }
 
 void PlayCtrl::Tutorial_Done() {
@@ -119,13 +123,17 @@ void PlayCtrl::Tutorial_Done() {
   using enum AnalysticsCustomEventParam;
 
   SetActiveTutorial(false);
-  service<Preferences>().set_int(kTutorialKey, kTutorialFinished);
   isTutorialDone = true;
   isPlayTutorial = false;
-  Manager_Game::instance->AddEnergy(kTutorialReward);
+  // Its end, its reward and its achievement are stored as one, or a relaunch offers it again.
+  const bool is_stored = store_as_one([] {
+    service<Preferences>().set_int(kTutorialKey, kTutorialFinished);
+    Manager_Game::instance->AddEnergy(kTutorialReward);
+    AchivementCtrl::instance->Check_Achivement(kTutorialAchievement);
+  });
+  if (!is_stored) return;
   AnalyticsManager::instance->log_step(ep1_progress, ep1_0_tutorial_done);
   AnalyticsManager::instance->log_amount(energy_get, get_tutorial, kTutorialReward);
-  AchivementCtrl::instance->Check_Achivement(kTutorialAchievement);
 }
 
 void PlayCtrl::SetActiveTutorial(bool active) {

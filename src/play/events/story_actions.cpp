@@ -2,6 +2,7 @@
 
 #include "foundation/event_sound.h"
 #include "foundation/save_files.h"
+#include "frontend/popup.h"
 #include "play/events/play_ctrl.h"
 #include "play/events/set_event.h"
 #include "play/hud/play_ui.h"
@@ -72,9 +73,10 @@ Routine SetEvent::FadeIn_Screen() { co_await start(FadeCtrl::instance->Play_Fade
 Routine SetEvent::Delay_timer(float time) { co_await seconds(time); }
 
 Routine SetEvent::AutoSave() {
-  // The symbol is the player's only word on it, so a save that fails shows none.
   if (Json_Parser::instance->save_slot(LoadDataType::AutoSave)) {
     start(PlayUI::instance->Show_SaveSimbol());
+  } else {
+    tell_player("popup_saveFailed");
   }
   co_await next_frame();
 }

@@ -81,10 +81,16 @@ bool Manager_Hint::is_locked(int index) {
   return !record || std::ranges::count(record->View_UnLock, index) == 0;
 }
 
-void Manager_Hint::unlock(int index) {
-  if (!my_hintdata()) my_hints.push_back({Load_View_id, {}});
-  my_hintdata()->View_UnLock.push_back(index);
-  service<DataFolder>().write(kUnlockFile, to_json_text(my_hints));
+bool Manager_Hint::unlock(int index, bool is_charged) {
+  // The hint and its price are stored as one: neither is paid for nothing.
+  return store_as_one([&] {
+    service<DataFolder>().undo_if_lost(
+        [hints = Ref(this), before = my_hints] { hints->my_hints = before; });
+    if (!my_hintdata()) my_hints.push_back({Load_View_id, {}});
+    my_hintdata()->View_UnLock.push_back(index);
+    service<DataFolder>().write(kUnlockFile, to_json_text(my_hints));
+    if (is_charged) charge_for_hint();
+  });
 }
 
 void Manager_Hint::Set_HintData(int id) {
@@ -115,8 +121,7 @@ bool Manager_Hint::buy_item_hint(int num) {
     start(icons.LowEnergy_HideView(hint_price()));
     return false;
   }
-  unlock(num);
-  charge_for_hint();
+  if (!unlock(num, true)) return false;
   icons.Set_Hint_Alpha(kSecondHint, Icons::kLit);
   icons.Set_Hint_Icon(Icons::kLockIcon, num, false);
   icons.Play_Unlock_Effect(num);
@@ -142,8 +147,7 @@ void Manager_Hint::Show_HintZoomData() {
 
 bool Manager_Hint::buy_zoom_hint() {
   if (!Manager_Game::instance->IsPossibleUseEnergy(hint_price())) return false;
-  unlock(kFirstHint);
-  if (!PlayCtrl::instance->isPlayTutorial) charge_for_hint();
+  if (!unlock(kFirstHint, !PlayCtrl::instance->isPlayTutorial)) return false;
   PlayUI::instance->Play_Zoom_Particle();
   return true;
 }

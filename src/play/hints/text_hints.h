@@ -77,7 +77,8 @@ class Manager_Hint : public Component {
   /// The record of the current view; null if nothing of it is paid for.
   My_HintData* my_hintdata();
   bool is_locked(int index);
-  void unlock(int index);
+  /// False, with nothing changed, if it cannot be stored.
+  bool unlock(int index, bool is_charged);
   bool buy_item_hint(int num);
   bool buy_zoom_hint();
   void show_window(const std::string& title, const std::string& contents, bool is_new);

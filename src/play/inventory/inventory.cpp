@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/game_state.h"
 #include "play/events/play_ctrl.h"
 #include "play/hud/play_ui.h"
 #include "play/inventory/get_item_window.h"
@@ -69,8 +70,11 @@ Routine Inventory_Manager::AddItem(int itemId, bool b_ani) {
 }
 
 void Inventory_Manager::count_pickup() {
-  service<Preferences>().set_int(kPickupCountKey, ++count_getItem);
-  raise_milestone(kMilestones, count_getItem);
+  const bool is_counted = store_as_one([&] {
+    service<Preferences>().set_int(kPickupCountKey, count_getItem + 1);
+    raise_milestone(kMilestones, count_getItem + 1);
+  });
+  if (is_counted) ++count_getItem;
 }
 
 int Inventory_Manager::first_empty_slot() const {

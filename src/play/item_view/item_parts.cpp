@@ -153,8 +153,11 @@ void ItemEvent_manager::spend_item_on(ItemEvent& part) {
 }
 
 void ItemEvent_manager::count_combination() {
-  CheckedPrefs::set_int(kCombinationCountKey, ++combineItem_count);
-  raise_milestone(kMilestones, combineItem_count);
+  const bool is_counted = store_as_one([&] {
+    CheckedPrefs::set_int(kCombinationCountKey, combineItem_count + 1);
+    raise_milestone(kMilestones, combineItem_count + 1);
+  });
+  if (is_counted) ++combineItem_count;
 }
 
 void ItemEvent_manager::Play_State_Evnet() {
