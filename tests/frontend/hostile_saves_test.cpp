@@ -4,13 +4,20 @@
 
 #include "engine/storage/json.h"
 #include "foundation/checked_prefs.h"
+#include "foundation/save_files.h"
 #include "front_end_test.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+
 class HostileSavesTest : public FrontEndTest {
  protected:
+  std::uintmax_t size_of(const std::string& file) const {
+    return std::filesystem::file_size(data.path() + "/" + file);
+  }
   bool has(const std::string& file) const {
     return std::filesystem::exists(data.path() + "/" + file);
   }
@@ -20,11 +27,11 @@ TEST_F(HostileSavesTest, APreferenceOfTheWrongKindAloneStartsAgain) {
   struct Case {
     std::string key;
     std::string planted;
-    std::string mended;
+    std::string mended;  ///< The default; for the language, the system's.
   };
   const Case kCases[] = {
       {"Tutorial", "true", "0"},      {"volume.bgm", R"("loud")", "0.5"},
-      {"count.get_item", "2.5", "0"}, {"language", "7", R"("English")"},  // The system's.
+      {"count.get_item", "2.5", "0"}, {"language", "7", R"("English")"},
       {"energy", R"("120")", "0"},
   };
   for (const auto& [key, planted, mended] : kCases) {
@@ -50,6 +57,52 @@ TEST_F(HostileSavesTest, APreferenceOfTheWrongKindAloneStartsAgain) {
     EXPECT_EQ(stored.at("language"), key == "language" ? "English" : "German");
     EXPECT_EQ(data.read("preferences.json.damaged"), to_json_text(edited));
     EXPECT_FALSE(has("preferences.json.damaged-2"));
+  }
+}
+
+TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
+  struct Case {
+    std::string file;
+    std::string start;
+    std::uintmax_t size;  ///< Zero for just the start.
+  };
+  const Case kCases[] = {
+      {"Episode1/AutoSave_PlayData.json", R"({"myRoom": 2, "myItemIds": [1)", 0},
+      {"Episode1/AutoSave_RoomData.json", R"({"Entrance": [)", 200 << 20},
+  };
+  for (const auto& [file, start, size] : kCases) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove_all(data.path());
+    std::filesystem::create_directory(data.path());
+    launch_to_play();
+    pause_at("save");
+    play("tap save_now \n settle \n tap popup_ok \n settle");
+    quit();
+    if (size == 0) data.write(file, start);
+    if (size > 0) data.write_huge(file, start, size);
+    const std::uintmax_t planted = size_of(file);
+
+    launch_to_menu();
+    EXPECT_EQ(text_of("episode_1/~continue/place"), ui_text("menu_saveDamaged"));
+    play(R"(
+      expect episode_1/~continue:touchable false
+      expect episode_1/~new_game:shown false
+      expect episode_1/~start_over:shown true
+      tap episode_1/~own_save
+      settle
+    )");
+    EXPECT_FALSE(Json_Parser::instance->save_slot(LoadDataType::AutoSave));  // As the action does.
+    EXPECT_THAT(take_logged_errors(), Contains(HasSubstr(file)));
+    EXPECT_EQ(size_of(file), planted);
+
+    // Starting over is the player's choice, and keeps what could not be read.
+    play("relaunch");
+    open_menu();
+    play("tap episode_1/~start_over \n settle \n tap popup_ok \n settle \n talk \n relaunch");
+    take_logged_errors();
+    open_menu();
+    EXPECT_EQ(text_of("episode_1/~continue/place"), ui_text("Door"));
+    EXPECT_EQ(size_of(file + ".damaged"), planted);
   }
 }
 
