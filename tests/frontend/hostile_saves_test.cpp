@@ -62,16 +62,19 @@ TEST_F(HostileSavesTest, APreferenceOfTheWrongKindAloneStartsAgain) {
 
 TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
   struct Case {
+    std::string slot;  ///< Its entry on the card.
     std::string file;
     std::string start;
     std::uintmax_t size;  ///< Zero for just the start.
   };
   const Case kCases[] = {
-      {"Episode1/AutoSave_PlayData.json", R"({"myRoom": 2, "myItemIds": [1)", 0},
-      {"Episode1/AutoSave_RoomData.json", R"({"Entrance": [)", 200 << 20},
+      {"continue", "Episode1/AutoSave_PlayData.json", R"({"myRoom": 2, "myItemIds": [1)", 0},
+      {"continue", "Episode1/AutoSave_RoomData.json", R"({"Entrance": [)", 200 << 20},
+      {"own_save", "Episode1/UserSave_ItemEventData.json", R"([{"item_name": 7}])", 0},
   };
-  for (const auto& [file, start, size] : kCases) {
+  for (const auto& [slot, file, start, size] : kCases) {
     SCOPED_TRACE(file);
+    const bool is_automatic = slot == "continue";
     std::filesystem::remove_all(data.path());
     std::filesystem::create_directory(data.path());
     launch_to_play();
@@ -83,25 +86,31 @@ TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
     const std::uintmax_t planted = size_of(file);
 
     launch_to_menu();
-    EXPECT_EQ(text_of("episode_1/~continue/place"), ui_text("menu_saveDamaged"));
-    play(R"(
-      expect episode_1/~continue:touchable false
-      expect episode_1/~new_game:shown false
-      expect episode_1/~start_over:shown true
-      tap episode_1/~own_save
-      settle
-    )");
-    EXPECT_FALSE(Json_Parser::instance->save_slot(LoadDataType::AutoSave));  // As the action does.
+    EXPECT_EQ(text_of("episode_1/~" + slot + "/place"), ui_text("menu_saveDamaged"));
+    play("expect episode_1/~" + slot + ":touchable false");
+    play("expect episode_1/~new_game:shown false \n expect episode_1/~start_over:shown true");
+    play(is_automatic ? "tap episode_1/~own_save \n settle" : "tap episode_1/~continue \n settle");
+    // As the action does. The automatic save waits for the player; the player's own is not its to
+    // replace.
+    EXPECT_EQ(Json_Parser::instance->save_slot(LoadDataType::AutoSave), !is_automatic);
     EXPECT_THAT(take_logged_errors(), Contains(HasSubstr(file)));
     EXPECT_EQ(size_of(file), planted);
 
-    // Starting over is the player's choice, and keeps what could not be read.
+    // Starting over, or saving over the player's own slot, is the player's choice, and keeps what
+    // could not be read.
+    if (is_automatic) {
+      play("relaunch");
+      open_menu();
+      play("tap episode_1/~start_over \n settle \n tap popup_ok \n settle \n talk");
+    } else {
+      pause_at("save");
+      play("tap save_now \n settle");
+      EXPECT_TRUE(popup_says("popup_saveDone"));
+    }
     play("relaunch");
-    open_menu();
-    play("tap episode_1/~start_over \n settle \n tap popup_ok \n settle \n talk \n relaunch");
     take_logged_errors();
     open_menu();
-    EXPECT_EQ(text_of("episode_1/~continue/place"), ui_text("Door"));
+    EXPECT_EQ(text_of("episode_1/~" + slot + "/place"), ui_text("Door"));
     EXPECT_EQ(size_of(file + ".damaged"), planted);
   }
 }
