@@ -15,8 +15,11 @@ using testing::HasSubstr;
 
 class HostileSavesTest : public FrontEndTest {
  protected:
+  /// Zero for a file that is not there.
   std::uintmax_t size_of(const std::string& file) const {
-    return std::filesystem::file_size(data.path() + "/" + file);
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(data.path() + "/" + file, absent);
+    return absent ? 0 : size;
   }
   bool has(const std::string& file) const {
     return std::filesystem::exists(data.path() + "/" + file);
