@@ -8,6 +8,7 @@
 #include "app/windowed_game.h"
 
 int main(int argc, char** argv) try {
+  app::quit_on_signals();
   constexpr glm::ivec2 kWindowSize{1280, 720};
 
   app::Options options{.seed = std::random_device()(), .size = kWindowSize};

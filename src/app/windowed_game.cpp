@@ -1,5 +1,8 @@
 #include "app/windowed_game.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <future>
 #include <thread>
 #include <utility>
@@ -20,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kPollWhileMinimised{100};
 
+volatile std::sig_atomic_t is_told_to_quit = 0;
+
 const Options& with_usual_folders(Options& options) {
   if (options.resources.empty()) options.resources = {device::shipped_resources_folder()};
   if (options.data.empty()) options.data = device::default_data_folder();
@@ -29,6 +34,19 @@ const Options& with_usual_folders(Options& options) {
 }
 
 }  // namespace
+
+void quit_on_signals() {
+  struct sigaction action {};
+  action.sa_handler = [](int /*signal*/) { is_told_to_quit = 1; };
+  sigemptyset(&action.sa_mask);
+  sigset_t both;
+  sigemptyset(&both);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    sigaction(signal, &action, nullptr);
+    sigaddset(&both, signal);
+  }
+  pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
+}
 
 WindowedGame::WindowedGame(Options options) : game_(with_usual_folders(options), machine_) {
   const std::string icon = resources().read(kIconFile).value_or("");
@@ -59,7 +77,7 @@ void WindowedGame::run() {
   Clock::time_point last_frame = Clock::now();
   Clock::time_point next_frame = last_frame;
 
-  while (!window_->wants_to_close() && !stage().wants_to_quit()) {
+  while (!window_->wants_to_close() && !stage().wants_to_quit() && !is_told_to_quit) {
     window_->poll(service<Input>());
     game_.set_paused(window_->is_minimised());
     if (window_->is_minimised()) {

@@ -9,6 +9,10 @@
 
 namespace app {
 
+/// From here on SIGTERM and SIGINT end the game as closing its window does, after the saves that
+/// quitting makes, even if whoever started it had blocked them.
+void quit_on_signals();
+
 class WindowedGame {
  public:
   /// Opens the window and takes the first step. A folder that is left empty is the usual one.

@@ -34,7 +34,7 @@ void CheckedPrefs::install_keys(std::string private_string,
 bool CheckedPrefs::has(const std::string& key) { return service<Preferences>().has(key); }
 
 int CheckedPrefs::get_int(const std::string& key) {
-  const auto& store = service<Preferences>();
+  auto& store = service<Preferences>();
   const auto& keys = service<Keys>();
   const int value = store.get_int(key);
   const int index = store.get_int(key + kIndexSuffix);

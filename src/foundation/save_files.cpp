@@ -22,6 +22,9 @@ using File = Json_Parser::JsonFileName;
 using ItemParts = std::vector<ItemEvnetData>;
 
 constexpr int kEpisodeFolders = 3;
+/// A save of this game takes a few kilobytes. A file far larger was never one, and reading it whole
+/// would hold up the menu for as long as that takes.
+constexpr std::uintmax_t kLargestSaveFile = 256 << 10;
 
 // Where things are.
 
@@ -68,10 +71,22 @@ std::string parts_text() { return to_json_text(ItemEvent_manager::instance->_Ite
 
 // From files to records. Whatever is wrong with a file is logged.
 
+/// False, with the reason logged, for a file that is missing or too large to be a save.
+bool may_be_a_save(const std::string& path) {
+  const std::optional<std::uintmax_t> size = data_folder().size_of(path);
+  if (!size) {
+    log_error("The save file {} is missing", path);
+  } else if (*size > kLargestSaveFile) {
+    log_error("The save file {} takes {} bytes, far more than a save, and is not read", path,
+              *size);
+  }
+  return size && *size <= kLargestSaveFile;
+}
+
 template <class Record>
 std::optional<Record> read(File file, int episode) {
   const std::string path = path_of(file, episode);
-  if (!data_folder().has(path)) log_error("The save file {} is missing", path);
+  if (!may_be_a_save(path)) return std::nullopt;
   Record record;
   const bool is_sound =
       read_json_file(data_folder(), path, [&](const Json& json) { read_json(json, record); });
@@ -92,17 +107,40 @@ struct Slot {
   ItemParts parts;
 };
 
+std::vector<std::string> paths_of(LoadDataType slot, int episode) {
+  const auto [play, rooms, parts] = files_of(slot);
+  return {path_of(play, episode), path_of(rooms, episode), path_of(parts, episode)};
+}
+
+/// Whether any of its files is there; New never is.
+bool is_there(LoadDataType slot, int episode) {
+  return slot != LoadDataType::New &&
+         std::ranges::any_of(paths_of(slot, episode),
+                             [](const std::string& path) { return data_folder().has(path); });
+}
+
 std::optional<Slot> read_slot(LoadDataType slot, int episode) {
   const SlotFiles files = files_of(slot);
-  const auto exists = [&](File file) { return data_folder().has(path_of(file, episode)); };
-  if (slot == LoadDataType::New) return std::nullopt;
-  if (!exists(files.play) && !exists(files.rooms) && !exists(files.parts)) return std::nullopt;
+  if (!is_there(slot, episode)) return std::nullopt;
 
   auto play = read_play(files.play, episode);
   auto rooms = read<RoomSnapshot>(files.rooms, episode);
   auto parts = read<ItemParts>(files.parts, episode);
   if (!play || !rooms || !parts) return std::nullopt;
   return Slot{std::move(*play), std::move(*rooms), std::move(*parts)};
+}
+
+bool is_damaged(LoadDataType slot, int episode) {
+  return is_there(slot, episode) && !read_slot(slot, episode);
+}
+
+/// Keeps every file of the slot that is there as a damaged one, out of the way of the next save.
+bool set_aside(LoadDataType slot, int episode) {
+  bool is_set_aside = true;
+  for (const std::string& path : paths_of(slot, episode)) {
+    if (data_folder().has(path)) is_set_aside = data_folder().set_aside(path) && is_set_aside;
+  }
+  return is_set_aside;
 }
 
 // From records to the running game.
@@ -146,6 +184,15 @@ void Json_Parser::on_start() {
 
 bool Json_Parser::save_slot(LoadDataType slot) {
   if (slot == LoadDataType::New) return false;
+  // The player asks for their own save, which is their choice to replace what could not be read.
+  // The automatic one is not asked for, and waits until the player starts over.
+  if (is_damaged(slot, current_episode())) {
+    if (slot == LoadDataType::AutoSave) {
+      log_warning("The automatic save cannot be read, and is kept until the episode starts over");
+      return false;
+    }
+    if (!set_aside(slot, current_episode())) return false;
+  }
   const SlotFiles files = files_of(slot);
   return data_folder().write_group({{path_of(files.play), play_text()},
                                     {path_of(files.rooms), rooms_text()},
@@ -161,16 +208,18 @@ bool Json_Parser::restore_slot(LoadDataType slot) {
   return true;
 }
 
-std::optional<PlayData> Json_Parser::peek_slot(LoadDataType slot, int episode) const {
-  const auto saved = read_slot(slot, episode);
-  return saved ? std::optional(saved->play) : std::nullopt;
+Json_Parser::SlotView Json_Parser::peek_slot(LoadDataType slot, int episode) const {
+  if (!is_there(slot, episode)) return {};
+  auto saved = read_slot(slot, episode);
+  if (!saved) return {.is_damaged = true};
+  return {.play = std::move(saved->play)};
 }
 
 bool Json_Parser::Delete_SaveData(int episode) {
-  const auto [play, rooms, parts] = files_of(LoadDataType::AutoSave);
-  if (!FileCheck_OnlyMenu(play, episode)) return true;
-  return data_folder().remove_group(
-      {path_of(play, episode), path_of(rooms, episode), path_of(parts, episode)});
+  if (is_damaged(LoadDataType::AutoSave, episode))
+    return set_aside(LoadDataType::AutoSave, episode);
+  if (!FileCheck_OnlyMenu(File::AutoSave_PlayData, episode)) return true;
+  return data_folder().remove_group(paths_of(LoadDataType::AutoSave, episode));
 }
 
 bool Json_Parser::FileCheck(File file) const { return data_folder().has(path_of(file)); }

@@ -2,7 +2,9 @@
 // three JSON files in the episode's folder.
 //
 // A slot's files change together or not at all, and a slot is read and checked whole before any of
-// it is applied. A damaged one is logged and left as it is, and counts as absent.
+// it is applied. A damaged one is logged and left as it is: the menus say that it cannot be read,
+// nothing restores it, and it is set aside only when the player saves over it or starts over. A
+// file far larger than any save is damaged too, and is never read.
 #pragma once
 
 #include <optional>
@@ -32,9 +34,15 @@ class Json_Parser : public Component {
   bool save_slot(LoadDataType slot);
   /// Into the running play scene. False, with nothing changed, for New and for an absent slot.
   bool restore_slot(LoadDataType slot);
-  /// What a menu shows of a slot; none if it is absent.
-  std::optional<PlayData> peek_slot(LoadDataType slot, int episode) const;
-  /// Deletes the automatic slot, and never the player's own. True once it is gone.
+  /// What a menu shows of a slot: its play data, or none if it is absent or damaged.
+  struct SlotView {
+    std::optional<PlayData> play;
+    bool is_damaged = false;
+  };
+  /// Checks the whole slot, so that a menu never offers one that would not restore.
+  SlotView peek_slot(LoadDataType slot, int episode) const;
+  /// Deletes the automatic slot, or sets it aside if it is damaged, and never touches the player's
+  /// own. True once it is out of the way.
   bool Delete_SaveData(int episode);
 
   // Single files. Each is true if it succeeds.

@@ -67,6 +67,36 @@ TEST_F(ProgramsTest, TheGameQuitsProperlyOnASignal) {
   }
 }
 
+// Started with the signal held back, and ignored too, as a background job of a script is; sent at
+// once, while an episode card has a save of 200 MB to show.
+TEST_F(ProgramsTest, ASignalEndsTheGameHoweverItWasStartedAndWhateverItReads) {
+  files.write("Scenes/Cards.yaml", R"(
+- include: Shell/core
+- include: Shell/popup
+- name: Cards
+  layer: UI
+  Canvas: {}
+  children:
+    - prefab: Menu/episodes#card
+      with: {episode: 1, picture: Image/Cutscenes/gate, focus: [0, 0], start: button}
+)");
+  for (const std::string file : {"AutoSave_PlayData.json", "AutoSave_ItemEventData.json"}) {
+    std::ifstream saved("tests/fixtures/Saves/episode_1/Episode1/" + file, std::ios::binary);
+    files.write("data/Episode1/" + file, {std::istreambuf_iterator<char>(saved), {}});
+  }
+  files.write_huge("data/Episode1/AutoSave_RoomData.json", R"({"Entrance": [)", 200 << 20);
+
+  for (const std::string signal : {"TERM", "INT"}) {
+    Command game("SDL_VIDEODRIVER=offscreen exec timeout -s KILL 60 env --ignore-signal=" + signal +
+                 " --block-signal=" + signal + " sh -c 'echo $$; exec latchkey --scene Cards" +
+                 " --resources resources" + options + "'");
+    ASSERT_TRUE(game.read_until("\n")) << game.output;
+    kill(std::stoi(game.output), signal == "TERM" ? SIGTERM : SIGINT);
+    EXPECT_EQ(game.finish(), 0) << game.output;
+    EXPECT_THAT(game.output, HasSubstr("is not read"));
+  }
+}
+
 TEST_F(ProgramsTest, PlaytestSucceedsOnlyIfEverythingHeld) {
   files.write("upper/Scenes/Title.yaml", "- {name: lamp, Camera: {depth: 2}}");
   files.write("broken.yaml", "- {name: lamp, Camera: {width: 2}}");

@@ -114,7 +114,7 @@ TEST_F(SaveTest, WritesTheStoredFormByteForByte) {
   EXPECT_EQ(data.read(kPlayFile), kPlayText);
   EXPECT_EQ(data.read(kRoomFile), kRoomText);
   EXPECT_EQ(data.read(kPartFile), kPartText);
-  EXPECT_FALSE(saves().peek_slot(UserSave, 1));
+  EXPECT_FALSE(saves().peek_slot(UserSave, 1).play);
 }
 
 TEST_F(SaveTest, RestoresFilesThatWereWrittenByHand) {
@@ -144,7 +144,7 @@ TEST_F(SaveTest, WhatAFileLacksStaysAndWhatTheGameLacksIsPassedOver) {
   EXPECT_THAT(take_logged_errors(), ElementsAre(testing::HasSubstr("9999")));
 }
 
-TEST_F(SaveTest, ADamagedSlotCountsAsAbsentAndIsLeftAlone) {
+TEST_F(SaveTest, ADamagedSlotIsToldApartFromAnAbsentOneAndLeftAlone) {
   const std::pair<std::string, std::string> damages[] = {
       {kPlayFile, R"({"myRoom": 2, "myItemIds": [1)"},
       {kPlayFile, R"({"myRoom": 16})"},
@@ -161,7 +161,8 @@ TEST_F(SaveTest, ADamagedSlotCountsAsAbsentAndIsLeftAlone) {
     write_slot();
     data.write(file, text);
     if (text.empty()) std::filesystem::remove(data.path() + "/" + file);
-    EXPECT_FALSE(saves().peek_slot(AutoSave, 1));
+    EXPECT_FALSE(saves().peek_slot(AutoSave, 1).play);
+    EXPECT_TRUE(saves().peek_slot(AutoSave, 1).is_damaged);
     EXPECT_FALSE(saves().restore_slot(AutoSave));
     EXPECT_THAT(progress(), testing::Each(false));
     EXPECT_EQ(data.read(file), text);
@@ -203,9 +204,9 @@ TEST_F(SaveTest, ANewGameDeletesOnlyThatEpisodesAutomaticSlot) {
   data.write("Episode2/AutoSave_ItemEventData.json", "[]");
   load_core();
   saves().Delete_SaveData(1);
-  EXPECT_FALSE(saves().peek_slot(AutoSave, 1));  // It would log an error if any file were left.
+  EXPECT_FALSE(saves().peek_slot(AutoSave, 1).is_damaged);  // As it would be if any file were left.
   EXPECT_TRUE(saves().FileCheck(Json_Parser::JsonFileName::UserSave_PlayData));
-  EXPECT_TRUE(saves().peek_slot(AutoSave, 2));
+  EXPECT_TRUE(saves().peek_slot(AutoSave, 2).play);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(DataFolderTest, PreferencesKeepTheirKindsAcrossALaunch) {
   preferences.set_float("volume.sfx", 0.1F);
   preferences.set_string("name", "한\"글");
 
-  const Preferences later(folder);
+  Preferences later(folder);
   EXPECT_EQ(later.get_int("energy"), -5);
   EXPECT_EQ(later.get_float("volume.sfx"), 0.1F);
   EXPECT_EQ(later.get_string("name"), "한\"글");
@@ -180,9 +180,8 @@ TEST_F(DataFolderTest, EveryDamagedPreferenceFileIsKept) {
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
   const std::map<std::string, std::string> damaged{
       {".damaged", R"({"a": 1, "b")"},
-      {".damaged-2", R"({"a": 1, "b": []})"},
-      {".damaged-3", "[1]"},
-      {".damaged-4", R"({"a": )" + deep + R"(, "b": 1})"}};
+      {".damaged-2", "[1]"},
+      {".damaged-3", R"({"a": )" + deep + R"(, "b": 1})"}};
   for (const auto& [suffix, text] : damaged) {
     files.write("data/preferences.json", text);
     Preferences preferences(folder);

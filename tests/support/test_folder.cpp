@@ -16,3 +16,9 @@ void TestFolder::write(const std::string& name, const std::string& content) cons
 std::string TestFolder::read(const std::string& name) const {
   return engine::Resources({path()}).read(name).value_or("");
 }
+
+void TestFolder::write_huge(const std::string& name, const std::string& start,
+                            std::uintmax_t size) const {
+  write(name, start);
+  fs::resize_file(fs::path(path()) / name, size);
+}

@@ -1,6 +1,7 @@
 // A fresh folder for one test's files, removed with everything in it afterwards.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "device/temporary_folder.h"
@@ -11,4 +12,6 @@ class TestFolder : public device::TemporaryFolder {
   void write(const std::string& name, const std::string& content) const;
   /// Empty if there is no such file.
   std::string read(const std::string& name) const;
+  /// Makes a file that size, of `start` and then zeros, which take no room on the disk.
+  void write_huge(const std::string& name, const std::string& start, std::uintmax_t size) const;
 };

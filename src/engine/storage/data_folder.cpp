@@ -101,6 +101,14 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
   return path ? read_file(*path) : std::nullopt;
 }
 
+std::optional<std::uintmax_t> DataFolder::size_of(std::string_view name) const {
+  const std::optional<std::string> path = current_path_of(name);
+  std::error_code error;
+  const std::uintmax_t size = path ? fs::file_size(*path, error) : 0;
+  if (!path || error) return {};
+  return size;
+}
+
 bool DataFolder::write(std::string_view name, std::string_view bytes) {
   if (group_) return stage(name, std::string(bytes));
   return attempt("write", name, [&] {
@@ -127,11 +135,19 @@ bool DataFolder::make_folder(std::string_view name) {
 bool DataFolder::set_aside(std::string_view name) {
   return attempt("set aside", name, [&] {
     const std::string file = path_to_change(name);
-    std::string aside = file + ".damaged";
-    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
+    const std::string aside = damaged_path_of(file);
     disk_.rename(file, aside);
     disk_.sync_folder(folder_of(file));
     log_warning("{} is kept as {}", name, aside);
+  });
+}
+
+bool DataFolder::keep_damaged_copy(std::string_view name, std::string_view bytes) {
+  return attempt("keep a copy of", name, [&] {
+    const std::string aside = damaged_path_of(path_of(name));
+    replace(aside, bytes);
+    disk_.sync_folder(folder_of(aside));
+    log_warning("{} as it was is kept as {}", name, aside);
   });
 }
 
@@ -257,6 +273,12 @@ std::optional<std::string> DataFolder::current_path_of(std::string_view name) co
   if (change->second == Change::Remove) return {};
   std::error_code unknown;
   return fs::exists(file + kStaged, unknown) ? file + kStaged : file;
+}
+
+std::string DataFolder::damaged_path_of(const std::string& file) {
+  std::string aside = file + ".damaged";
+  for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
+  return aside;
 }
 
 bool DataFolder::attempt(std::string_view verb, std::string_view name,

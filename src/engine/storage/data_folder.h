@@ -7,6 +7,7 @@
 // false has logged an error that says why.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,8 @@ class DataFolder {
   bool has(std::string_view name) const;
   /// None if the file is absent or cannot be read.
   std::optional<std::string> read(std::string_view name) const;
+  /// In bytes, without reading it; none if the file is absent or cannot be reached.
+  std::optional<std::uintmax_t> size_of(std::string_view name) const;
 
   /// Replaces the whole file, making the folders on the way.
   bool write(std::string_view name, std::string_view bytes);
@@ -45,6 +48,9 @@ class DataFolder {
   bool make_folder(std::string_view name);
   /// Renames a damaged file to "NAME.damaged", or "NAME.damaged-2" and so on: none is ever lost.
   bool set_aside(std::string_view name);
+  /// Keeps `bytes`, once read from the file, under the name that set_aside() would give it, and
+  /// leaves the file itself where it is.
+  bool keep_damaged_copy(std::string_view name, std::string_view bytes);
 
   bool write_group(const std::vector<File>& files);
   bool remove_group(const std::vector<std::string>& names);
@@ -82,6 +88,7 @@ class DataFolder {
   bool stage(std::string_view name, std::optional<std::string> bytes);
   bool store(const Staged& files);
   std::optional<std::string> current_path_of(std::string_view name) const;
+  static std::string damaged_path_of(const std::string& file);
   bool attempt(std::string_view verb, std::string_view name, const std::function<void()>& work);
   void replace(const std::string& file, std::string_view bytes);
   void commit(const Changes& changes);

@@ -1,5 +1,7 @@
 // The two pages that show save slots: the card that starts an episode, and the pause menu's page
-// for the episode that is being played. A slot that is absent or damaged is grey and takes no taps.
+// for the episode that is being played. A slot that is absent or damaged is grey and takes no taps;
+// a damaged one says so, and counts as begun, so that the card offers to start over instead of a
+// new game that would seem to leave it.
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/enum_names.h"
@@ -29,15 +31,15 @@ constexpr float kAbsentSlotAlpha = 0.5F;
 
 constexpr bool is_playable(int episode) { return episode == 1 || episode == 2; }
 
-/// Shows where and when the slot was saved. False if it is absent.
+/// Shows where and when the slot was saved, or that it cannot be read. False if it is absent.
 bool show_slot(LoadDataType slot, int episode, Group& group, Text& place, Text& time) {
-  const std::optional<PlayData> saved = Json_Parser::instance->peek_slot(slot, episode);
+  const auto [saved, is_damaged] = Json_Parser::instance->peek_slot(slot, episode);
   group.alpha = saved ? 1 : kAbsentSlotAlpha;
   group.interactable = saved.has_value();
   if (!saved) {
-    place.text = "No Data";
+    place.text = is_damaged ? ui_text("menu_saveDamaged") : "No Data";
     time.text.clear();
-    return false;
+    return is_damaged;
   }
   const LocalTime at = saved->mySaveTime.local();
   place.text = ui_text(enum_name(saved->myRoom));
