@@ -184,15 +184,9 @@ void Json_Parser::on_start() {
 
 bool Json_Parser::save_slot(LoadDataType slot) {
   if (slot == LoadDataType::New) return false;
-  // The player asks for their own save, which is their choice to replace what could not be read.
-  // The automatic one is not asked for, and waits until the player starts over.
-  if (is_damaged(slot, current_episode())) {
-    if (slot == LoadDataType::AutoSave) {
-      log_warning("The automatic save cannot be read, and is kept until the episode starts over");
-      return false;
-    }
-    if (!set_aside(slot, current_episode())) return false;
-  }
+  // What could not be read is never written over: it is kept aside, whole, before the new save.
+  // The player has chosen to play on, from their own save or from the start.
+  if (is_damaged(slot, current_episode()) && !set_aside(slot, current_episode())) return false;
   const SlotFiles files = files_of(slot);
   return data_folder().write_group({{path_of(files.play), play_text()},
                                     {path_of(files.rooms), rooms_text()},

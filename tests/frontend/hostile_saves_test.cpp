@@ -93,11 +93,11 @@ TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
     play("expect episode_1/~" + slot + ":touchable false");
     play("expect episode_1/~new_game:shown false \n expect episode_1/~start_over:shown true");
     play(is_automatic ? "tap episode_1/~own_save \n settle" : "tap episode_1/~continue \n settle");
-    // As the action does. The automatic save waits for the player; the player's own is not its to
-    // replace.
-    EXPECT_EQ(Json_Parser::instance->save_slot(LoadDataType::AutoSave), !is_automatic);
+    // As the action does. Playing on from another slot keeps the automatic one that could not be
+    // read aside, whole; the player's own is not the automatic save's to replace.
+    EXPECT_TRUE(Json_Parser::instance->save_slot(LoadDataType::AutoSave));
     EXPECT_THAT(take_logged_errors(), Contains(HasSubstr(file)));
-    EXPECT_EQ(size_of(file), planted);
+    EXPECT_EQ(size_of(is_automatic ? file + ".damaged" : file), planted);
 
     // Starting over, or saving over the player's own slot, is the player's choice, and keeps what
     // could not be read.
