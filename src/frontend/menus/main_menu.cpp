@@ -14,6 +14,7 @@
 #include "play/rooms/scroll_ctrl.h"
 #include "services/rewarded_ads.h"
 #include "story/screen/screen_effects.h"
+#include "story/tutorial/tutorial.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void MainMenu_Manager::Show_MenuInPlay() {
   PlayCtrl::instance->state = PlayCtrl::STATE::State_Pause;
   BlurCtrl::instance->Show_Blur(true, true);
   PlayUI::instance->put_away_labels();
+  if (const Ref<TutorialCtrl> tutorial = TutorialCtrl::instance) tutorial->step_aside();
   obj_menuButtons.at(menu_tab::kEpisodes)->hide();
   for (const int tab : {menu_tab::kResume, menu_tab::kSave, menu_tab::kReturnToTitle}) {
     obj_menuButtons.at(tab)->show();
