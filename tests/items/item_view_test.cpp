@@ -207,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(, OpenItem,
                                                  "repeat 3 tap dance_case_right"},
                                          Opening{26, "tap green_safe_handle"}));
 
+TEST_F(ItemViewTest, TheWrenIsNotCalledWinglessOnceItHasItsWings) {
+  start_with({111, 112, 113}, "ItemShelf");
+  open(111);
+  play(R"(reach wingless_wren_back
+          select left_wing
+          tap wingless_wren_back
+          settle
+          select right_wing
+          tap wingless_wren_back
+          settle
+          expect wingless_wren_right:shown true)");
+  EXPECT_THAT(at<engine::Text>("item_title").text, testing::Not(testing::HasSubstr("Wingless")));
+}
+
 TEST_F(ItemViewTest, ANoticeHidesTheTitleThatItLiesOn) {
   start_with({kBox});
   open(kBox);
