@@ -163,6 +163,7 @@ void PlayUI::SetActive_RoomDirectton_Back(bool active) { button_bakcMove->set_ac
 
 void PlayUI::Show_ZoomObjectUI(Ref<Object> zoomObject) {
   put_away_labels();
+  Hint_SuperEye::instance->put_away_marks();
   myZoomObject = zoomObject;
   button_pause->hide();
   button_zoomClose->show();
