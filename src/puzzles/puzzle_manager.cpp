@@ -59,6 +59,7 @@ void Manager_Puzzle::on_start() {
 
 void Manager_Puzzle::StartPuzzle(PUZZLE myPuzzle, bool isFadeIn, bool isFadeOut) {
   PlayUI::instance->Hide_AllPlayUI();
+  PlayUI::instance->put_away_labels();
   ScrollCtrl::instance->Set_ScrollViewActive(false);
   img_background->show();
   ActivePuzzle(myPuzzle, isFadeIn, isFadeOut);

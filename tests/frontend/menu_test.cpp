@@ -49,6 +49,19 @@ TEST_F(MenuTest, ThePauseMenuCanBeLeftBothWays) {
   )");
 }
 
+TEST_F(MenuTest, ThePauseSignStandsOnlyUntilAPageIsChosen) {
+  launch_to_play();
+  for (int pause = 0; pause < 2; ++pause) {
+    play("tap button_pause \n settle");
+    EXPECT_TRUE(at("paused/sign").is_shown());
+    for (const char* page : {"save", "energy", "achievements", "settings", "help"}) {
+      open_page(page);
+      EXPECT_FALSE(at("paused/sign").is_shown()) << page;
+    }
+    play("tap tab_resume \n settle");
+  }
+}
+
 TEST_F(MenuTest, ASlotShowsItsRoomAndTimeOrIsGrey) {
   device.clock = DateTime::from_local({2031, 2, 3, 9, 5, 0}, 0);
   launch_to_menu();

@@ -1,5 +1,9 @@
 #include <functional>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "frontend/notices.h"
 #include "items/item_test.h"
 #include "play/item_view/orbit_camera.h"
 
@@ -157,6 +161,84 @@ TEST_F(ItemViewTest, APressAndAReleaseOnDifferentPartsIsNoTap) {
   orbit()._dragStartDistance = 1000;
   play("press catch \n move toggle \n release \n settle \n expect lamp:active false");
   play("tap toggle \n settle \n expect lamp:active true");
+}
+
+/// The box around an object on the screen, in pixels from the bottom left corner: around its frame,
+/// or around every mesh below it that is shown.
+Rect on_screen(const Object& object) {
+  const Camera& camera = *Camera::showing(object.layer);
+  Rect box{vec2(std::numeric_limits<float>::max()), vec2(std::numeric_limits<float>::lowest())};
+  const auto take = [&](const mat4& to_world, vec3 point) {
+    const vec2 pixel = camera.world_to_screen(vec3(to_world * vec4(point, 1)));
+    box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+  };
+  if (object.frame) {
+    const Rect frame = object.rect();
+    take(object.world_matrix(), vec3(frame.min, 0));
+    take(object.world_matrix(), vec3(frame.max, 0));
+  }
+  for (const auto& mesh : object.find_all_below<MeshRenderer>()) {
+    for (const vec3 corner : mesh->mesh.triangles()) take(mesh->object().world_matrix(), corner);
+  }
+  return box;
+}
+
+/// An item, and the taps that open it.
+using Opening = std::pair<int, const char*>;
+class OpenItem : public ItemViewTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(OpenItem, StaysClearOfTheTitleAndTheButtons) {
+  const auto [item, taps] = GetParam();
+  start_with({item}, "ItemShelf");
+  open(item);
+  play(taps);
+  settle();
+  const Rect model = on_screen(*Inventory_Manager::instance->viewItem);
+  EXPECT_LT(model.max.y, on_screen(at("item_title")).min.y) << "it reaches into the title";
+  EXPECT_GT(model.min.x, on_screen(at("item_hint_2")).max.x) << "it reaches under the hints";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpenItem,
+                         testing::Values(Opening{15, "tap sewing_tin_catch"},
+                                         Opening{37,
+                                                 "repeat 2 tap dance_case_up \n settle \n"
+                                                 "tap dance_case_left \n settle \n"
+                                                 "repeat 2 tap dance_case_down \n settle \n"
+                                                 "repeat 3 tap dance_case_right"},
+                                         Opening{26, "tap green_safe_handle"}));
+
+TEST_F(ItemViewTest, TheWrenIsNotCalledWinglessOnceItHasItsWings) {
+  start_with({111, 112, 113}, "ItemShelf");
+  open(111);
+  play(R"(reach wingless_wren_back
+          select left_wing
+          tap wingless_wren_back
+          settle
+          select right_wing
+          tap wingless_wren_back
+          settle
+          expect wingless_wren_right:shown true)");
+  EXPECT_THAT(at<engine::Text>("item_title").text, testing::Not(testing::HasSubstr("Wingless")));
+}
+
+TEST_F(ItemViewTest, ANoticeHidesTheTitleThatItLiesOn) {
+  start_with({kBox});
+  open(kBox);
+  play("until Notices:NoticeCtrl.isPlay false");
+  NoticeCtrl::instance->Show_Notice("Achievement earned", "Dance Steps");
+  wait(1);
+  const Bitmap before = capture();
+  at<engine::Text>("item_title").text = "Xxxxxxxx";  // As wide as the box's name, which it covers.
+  const Bitmap after = capture();
+
+  int most = 0;
+  for (int y = 0; y < before.size.y; ++y) {
+    for (int x = 0; x < before.size.x; ++x) {
+      const glm::ivec4 change = glm::abs(after.at(x, y) - before.at(x, y));
+      most = std::max({most, change.r, change.g, change.b});
+    }
+  }
+  EXPECT_LE(most, 4);
 }
 
 }  // namespace

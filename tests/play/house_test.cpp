@@ -1,7 +1,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/event_sound.h"
+#include "play/inventory/slot.h"
 #include "play/room_test.h"
 #include "play/rooms/room_state.h"
 
@@ -139,6 +141,43 @@ TEST_F(HouseTest, ARoomChangeHappensInTheDarkAndIsAnnouncedAfterwards) {
     settle
     expect RoomState.myRoom Entrance
     expect Dialogue_Manager.isTalk false)");
+}
+
+// For a moment after a room change its name stands over the room, and so does an item's name after
+// it is chosen. Neither may stand over what opens next.
+class OverTheRoom : public RoomTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OverTheRoom, WhatOpensTakesTheRoomsNameAway) {
+  enter_house();
+  inventory().SetLoadItemData({5});
+  play(R"(
+    tap obj_arch
+    settle
+    wait 3
+    tap button_back
+    settle)");
+  ASSERT_EQ(at<Group>("room_banner").alpha, 1);
+  play(GetParam());
+  wait(0.2);
+  EXPECT_EQ(at<Group>("room_banner").alpha, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverTheRoom,
+                         testing::Values("tap obj_drain", "tap slot_1 \n tap button_inspect",
+                                         "tap button_pause"));
+
+TEST_F(HouseTest, TheItemsNameGivesWayToTheNextTouch) {
+  enter_house();
+  inventory().SetLoadItemData({5, 10});
+  for (const char* slot : {"slot_1", "slot_2"}) {
+    tap(slot);
+    wait(0.3);
+    EXPECT_EQ(at<Group>("item_name").alpha, 1) << slot;
+  }
+  EXPECT_EQ(at<engine::Text>("item_name").text, at<Inventory_Slot>("slot_2").itemName);
+  tap(vec2(260, 840));
+  wait(0.1);
+  EXPECT_EQ(at<Group>("item_name").alpha, 0);
 }
 
 TEST_F(HouseTest, TheLivingRoomsGoRoundToUnbrokenMusic) {

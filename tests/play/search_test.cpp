@@ -1,6 +1,7 @@
 #include "engine/graphics/particle_system.h"
 #include "play/hints/search_sweep.h"
 #include "play/room_test.h"
+#include "play/rooms/room_state.h"
 
 namespace {
 
@@ -72,6 +73,16 @@ TEST_F(SearchTest, TheEyeMarksWhatAnswersInTheOpenViewForThreeSeconds) {
 
   play("tap obj_-200 \n settle \n tap button_eye \n wait 0.5");
   EXPECT_THAT(marks_below("/House"), ElementsAre(100));
+}
+
+TEST_F(SearchTest, TheEyesMarksGoWithTheViewThatTheyMark) {
+  play("tap button_eye \n wait 0.5 \n tap obj_-200 \n wait 0.5");
+  EXPECT_THAT(marks_below("/House"), IsEmpty()) << "they would stand over the close-up";
+
+  play("tap button_eye \n wait 0.5");
+  RoomState::instance->ActiveRoom(ROOMTYPE::Door);
+  wait(0.1);
+  EXPECT_THAT(marks_below("/House"), IsEmpty()) << "they would stand over the next room";
 }
 
 TEST_F(SearchTest, NeitherStartsWithoutEnergy) {

@@ -170,6 +170,20 @@ TEST_F(LivingRoomTest, TheGearDoorOpensOnceEvenIfTheGameDiesWhileTheGearsTurn) {
   EXPECT_EQ(ctrl().count_unlock, unlocks + 1);
 }
 
+TEST_F(LivingRoomTest, TheOpenShapeBoxShowsTheChannelsThatOpenedIt) {
+  begin_in("Livingroom_1");
+  reach("obj_shape_box");
+  touch("obj_shape_box");
+  touch("obj_shape_lock");
+  std::string code = play("print Boards/shape_box:PuzzleShape.successNum");
+  std::erase_if(code, [](char c) { return c < '0' || c > '9'; });
+  play("include tests/playthroughs/parts/boards/shape_box.play \n talk");
+  for (int load = 0; load < 2; ++load) {
+    play("read counters obj_shape_box/open \n expect $counters " + code);
+    die_and_continue();
+  }
+}
+
 TEST_F(LivingRoomTest, TheWeatherDrumsShowTheKitchensCodeOfEachLoad) {
   begin_in("Livingroom_2", {kCabinetKey});
   use("cabinet_key", "obj_weather_cabinet");

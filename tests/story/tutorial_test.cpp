@@ -1,6 +1,8 @@
 // Attempts to break the real tutorial, at each point of the real playthrough.
 #include "story/tutorial/tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/storage/resources.h"
 #include "foundation/game_state.h"
@@ -29,6 +31,13 @@ class TutorialTest : public GameTest {
     const std::string script = *Resources({"tests/playthroughs/parts"}).read("ep1_porch.play");
     const std::string mark = "\nexpect TutorialCtrl.tutorialOder " + std::to_string(step) + "\n";
     play(script.substr(0, script.find(mark) + mark.size()));
+  }
+
+  /// Its text, its spotlights or their hands.
+  static bool is_in_sight() {
+    const auto& spotlights = TutorialCtrl::instance->pocus;
+    return at("/Tutorial/guidance/overlay").is_shown() ||
+           std::ranges::any_of(spotlights, [](const auto& focus) { return focus->is_shown(); });
   }
 
   bool try_to_tap(const std::string& path) {
@@ -139,6 +148,7 @@ TEST_P(WithoutEnergy, TheEnergyPageOpensAndTheTutorialGoesOnAfterwards) {
   Manager_Game::instance->playerEnergy = 0;
   play(GetParam().second);
   play("until page_energy:shown true \n settle");
+  EXPECT_FALSE(is_in_sight()) << "under the page, which hides it and takes every tap";
   Manager_Game::instance->AddEnergy(50);
   find_the_way_in();
   EXPECT_TRUE(PlayCtrl::instance->isTutorialDone);
@@ -150,6 +160,16 @@ INSTANTIATE_TEST_SUITE_P(, WithoutEnergy,
                                          Purchase{5, "tap obj_clock"},
                                          Purchase{16, "tap item_hint_1"},
                                          Purchase{20, "tap strip_2 \n tap wren_box_seal"}));
+
+TEST_F(TutorialTest, TheStepThatStaysThroughEventsEndsWithTheFind) {
+  play_up_to(tutorial_step::kFindRing);
+  play("tap button_sweep \n settle \n tap obj_drain \n settle");
+  EXPECT_TRUE(is_in_sight());
+  play("tap obj_signet_ring \n until FoundItem/found:shown true");
+  EXPECT_FALSE(is_in_sight());
+  play("talk \n expect TutorialCtrl.tutorialOder 19");
+  EXPECT_TRUE(is_in_sight());
+}
 
 TEST_F(TutorialTest, TheSearchHintPutsTheStepAsideForTwoSecondsForFree) {
   play_up_to(tutorial_step::kFindRing);

@@ -10,9 +10,11 @@
 #include "frontend/menus/settings_page.h"
 #include "frontend/popup.h"
 #include "play/events/play_ctrl.h"
+#include "play/hud/play_ui.h"
 #include "play/rooms/scroll_ctrl.h"
 #include "services/rewarded_ads.h"
 #include "story/screen/screen_effects.h"
+#include "story/tutorial/tutorial.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ void MainMenu_Manager::Show_MenuInTitle() {
 void MainMenu_Manager::Show_MenuInPlay() {
   PlayCtrl::instance->state = PlayCtrl::STATE::State_Pause;
   BlurCtrl::instance->Show_Blur(true, true);
+  PlayUI::instance->put_away_labels();
+  if (const Ref<TutorialCtrl> tutorial = TutorialCtrl::instance) tutorial->step_aside();
   obj_menuButtons.at(menu_tab::kEpisodes)->hide();
   for (const int tab : {menu_tab::kResume, menu_tab::kSave, menu_tab::kReturnToTitle}) {
     obj_menuButtons.at(tab)->show();
@@ -61,6 +65,7 @@ void MainMenu_Manager::Click_Menu(int idx) {
   obj_selectImage->show();
   obj_selectImage->set_world_position(tab.world_position());
   close_pages();
+  obj_pausedSign->hide();
   page.show();
   anim_menuPanel->restart();
 }
@@ -83,6 +88,7 @@ void MainMenu_Manager::Init() {
 void MainMenu_Manager::open() {
   root_menu->show();
   root_menuPanel->show();
+  obj_pausedSign->show();
   anim_menu->play();
 }
 
@@ -106,6 +112,7 @@ void MainMenu_Manager::describe(Fields& fields) {
   REQUIRED(anim_menu);
   REQUIRED(anim_menuPanel);
   REQUIRED(obj_selectImage);
+  REQUIRED(obj_pausedSign);
   REQUIRED(obj_menuButtons);
   REQUIRED(obj_menuPanel);
   REQUIRED(menuEnergy);

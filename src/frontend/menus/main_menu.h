@@ -54,6 +54,7 @@ class MainMenu_Manager : public Component {
   Ref<ClipPlayer> anim_menu;
   Ref<ClipPlayer> anim_menuPanel;
   Ref<Object> obj_selectImage;
+  Ref<Object> obj_pausedSign;                ///< Stands where the pages go, until one is chosen.
   std::vector<Ref<Object>> obj_menuButtons;  ///< By tab.
   std::vector<Ref<Object>> obj_menuPanel;    ///< By tab; null for one that only acts.
   Ref<Menu_Energy> menuEnergy;

@@ -1,5 +1,7 @@
 #include "play/hints/search_eye.h"
 
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/fields.h"
@@ -24,7 +26,7 @@ bool is_interactive(const Collider2D& collider) {
 
 Routine remove_later(Ref<Object> mark) {
   co_await seconds(kMarkTime);
-  mark->destroy();
+  if (mark) mark->destroy();
 }
 
 Routine resume_tutorial_later() {
@@ -35,6 +37,7 @@ Routine resume_tutorial_later() {
 }  // namespace
 
 void Hint_SuperEye::On_SuperEye() {
+  std::erase_if(marks_, [](const Ref<Object>& mark) { return !mark; });
   hide_tutorial_for_search();
   EventSound::instance->UI_Sound_OneShotPlay(UI_Sound_id::ui_hint);
   anim_effect->restart();
@@ -55,6 +58,13 @@ void Hint_SuperEye::mark_all(Object& root) {
     const Ref<Object> mark = stage().instantiate(*pf_particle, root);
     place_mark(*mark, *collider);
     start(remove_later(mark));
+    marks_.push_back(mark);
+  }
+}
+
+void Hint_SuperEye::put_away_marks() {
+  for (const Ref<Object>& mark : std::exchange(marks_, {})) {
+    if (mark) mark->destroy();
   }
 }
 

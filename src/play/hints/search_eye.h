@@ -2,6 +2,8 @@
 // is free to go on meanwhile.
 #pragma once
 
+#include <vector>
+
 #include "foundation/prelude.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ class Hint_SuperEye : public Component {
   static inline Ref<Hint_SuperEye> instance;
 
   void On_SuperEye();
+  /// Before the view that they mark gives way to another, which they would stand over.
+  void put_away_marks();
   /// It has put the tutorial's step aside, and will bring it back.
   bool is_holding_tutorial() const { return tutorial_pause_.is_running(); }
 
@@ -30,6 +34,7 @@ class Hint_SuperEye : public Component {
   void mark_all(Object& root);
 
   Routine tutorial_pause_;
+  std::vector<Ref<Object>> marks_;  ///< Null once gone.
 };
 
 }  // namespace game

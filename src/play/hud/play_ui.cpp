@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/input.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "foundation/event_sound.h"
 #include "frontend/localisation/localisation.h"
@@ -160,6 +162,8 @@ void PlayUI::SetActive_RoomDirectton_Side(bool active) {
 void PlayUI::SetActive_RoomDirectton_Back(bool active) { button_bakcMove->set_active(active); }
 
 void PlayUI::Show_ZoomObjectUI(Ref<Object> zoomObject) {
+  put_away_labels();
+  Hint_SuperEye::instance->put_away_marks();
   myZoomObject = zoomObject;
   button_pause->hide();
   button_zoomClose->show();
@@ -198,6 +202,20 @@ void PlayUI::Show_SelectItemName(const std::string& name, float x, float y) {
   label.position.z = 0;
   text_itemName->text = name;
   label.get<ClipPlayer>()->restart();
+  item_name_since_ = stage().frame();
+}
+
+void PlayUI::put_away_labels() {
+  anim_roomText->jump_to_end();
+  put_away_item_name();
+}
+
+void PlayUI::put_away_item_name() { text_itemName->object().get<ClipPlayer>()->jump_to_end(); }
+
+// The label names what has just been chosen; whatever the player touches next, it has been read.
+// A quick click may have pressed in the very step that chose it.
+void PlayUI::on_update() {
+  if (service<Input>().was_pressed() && stage().frame() != item_name_since_) put_away_item_name();
 }
 
 Routine PlayUI::Show_SaveSimbol() {

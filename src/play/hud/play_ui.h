@@ -4,6 +4,7 @@
 // alone decides what returns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "foundation/game_types.h"
@@ -68,6 +69,9 @@ class PlayUI : public Component {
   void Show_RoomName(ROOMTYPE room);
   /// At that point of the world.
   void Show_SelectItemName(const std::string& name, float x, float y);
+  /// Takes the room's name and the item's away before they have faded by themselves, so that they
+  /// stand over nothing that the player has to see or tap.
+  void put_away_labels();
   Routine Show_SaveSimbol();
 
   void describe(Fields& fields) override;
@@ -102,8 +106,12 @@ class PlayUI : public Component {
 
  private:
   void on_create() override { claim(instance, this); }
+  void on_update() override;
 
   Routine close_zoom_after_this_frame();
+  void put_away_item_name();
+
+  std::int64_t item_name_since_ = -1;  ///< The step that showed the item's name.
 };
 
 }  // namespace game

@@ -49,6 +49,8 @@ Routine Inventory_Manager::AddItem(int itemId, bool b_ani) {
   }
 
   count_pickup();
+  // The find ends the step that looked for it, also one that stays up through events.
+  if (PlayCtrl::instance->isPlayTutorial) TutorialCtrl::instance->step_aside();
   co_await start(
       GetItemWindow::instance->ShowPopup_GetItem(item->itemName, item->hintText1, item->imageName));
 

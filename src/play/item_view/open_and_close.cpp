@@ -84,6 +84,7 @@ void Inventory_Manager::ShowDetailItem() {
   txt_itemTitle->text = slot.itemName;
   txt_itemHint->text = slot.hintText1;
   PlayUI::instance->Hide_AllPlayUI();
+  PlayUI::instance->put_away_labels();
 }
 
 void Inventory_Manager::Click_HideItemDetail() {

@@ -8,6 +8,7 @@
 #include "foundation/episode_rooms.h"
 #include "foundation/game_state.h"
 #include "foundation/room_snapshot.h"
+#include "play/hints/search_eye.h"
 #include "play/rooms/room_rules.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RoomState::on_start() {
 }
 
 void RoomState::ActiveRoom(ROOMTYPE room) {
+  if (const Ref<Hint_SuperEye> eye = Hint_SuperEye::instance) eye->put_away_marks();
   myRoom = room;
   for (const auto& root : rooms) {
     if (root) root->hide();

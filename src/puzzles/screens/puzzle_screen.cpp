@@ -11,6 +11,7 @@ void Manager_Puzzle_EP2::Show_Puzzle() {
   button_exit->show();
   img_background->show();
   PlayUI::instance->Hide_AllPlayUI();
+  PlayUI::instance->put_away_labels();
   Inventory_Manager::instance->InventoryHide();
 }
 

@@ -51,6 +51,10 @@ void TutorialCtrl::Hide_Tutorial() {
   isShow = false;
 }
 
+void TutorialCtrl::step_aside() {
+  if (PlayCtrl::instance->isPlayTutorial && isShow && !is_on_last_page_) Hide_Tutorial();
+}
+
 void TutorialCtrl::StartTutorial() {
   PlayCtrl::instance->isPlayTutorial = true;
   Show_Tutorial(kFirst);

@@ -51,6 +51,8 @@ class TutorialCtrl : public Component {
   void Show_Tutorial(int phaseNum);
   void Show_Tutorial_Last();
   void Hide_Tutorial();
+  /// For a page that opens over the room: the step comes back once the room waits for a tap again.
+  void step_aside();
 
   void StartTutorial();
   void CancelTutorial();
