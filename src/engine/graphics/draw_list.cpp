@@ -36,6 +36,9 @@ bool can_join(const Run& a, const Run& b) {
 
 class Fingerprint {
  public:
+  Fingerprint() = default;
+  explicit Fingerprint(vec2 screen) { add(screen); }
+
   void add_text(std::string_view text) {
     value_ = value_ * 1'000'003 + std::hash<std::string_view>()(text);
   }
@@ -139,6 +142,7 @@ std::vector<Run> DrawList::visible_runs(std::size_t end) const {
     if (run.is_cover && area(seen) > kSmallestCover * screen.x * screen.y)
       covers.push_back(run.bounds);
     if (area(seen) < area(run.bounds)) run.scissor = run.bounds = seen;
+    run.filled = area(run.bounds);
     seen_runs.push_back(std::move(run));
   }
 
@@ -148,6 +152,7 @@ std::vector<Run> DrawList::visible_runs(std::size_t end) const {
     if (!joined.empty() && can_join(joined.back(), run)) {
       joined.back().vertex_count += run.vertex_count;
       joined.back().bounds = enclosure(joined.back().bounds, run.bounds);
+      joined.back().filled += run.filled;
     } else {
       joined.push_back(std::move(run));
     }
@@ -163,20 +168,27 @@ std::size_t DrawList::index_of(const Run& run) const {
 }
 
 std::size_t DrawList::fingerprint(std::span<const Run> some) const {
-  Fingerprint print;
-  print.add(screen);
+  return some.empty() ? Fingerprint(screen).value() : fingerprints(some).back();
+}
+
+std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some) const {
+  Fingerprint print(screen);
+  std::vector<std::size_t> each;
+  each.reserve(some.size());
   for (const Run& run : some) {
     const Paint& paint = run.paint;
     print.add(run.fill, run.scissor, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
     print.add_text(paint.sprite.name());
     print.add_all(std::span(vertices).subspan(run.first_vertex, run.vertex_count));
+    if (paint.glyphs) print.add(paint.glyphs->changes());
     if (run.fill == Fill::models) print.add(fingerprint_of_models(views[run.view]));
     if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
       print.add(fingerprint(views[run.view].mask_shapes));
     }
     if (run.fill == Fill::blur) print.add(fingerprint({runs.data(), index_of(run)}));
+    each.push_back(print.value());
   }
-  return print.value();
+  return each;
 }
 
 std::size_t DrawList::fingerprint_of_models(const View& view) const {

@@ -52,6 +52,7 @@ struct Run {
   bool is_opaque = false;  ///< It needs no blending...
   bool is_cover = false;   ///< ...and it also fills its bounds.
   bool is_shrunk = false;  ///< Its picture is shown at well below its size.
+  float filled = 0;        ///< Of visible_runs(): the areas of the bounds of all that it joins.
 };
 
 struct MeshDraw {
@@ -89,6 +90,8 @@ class DrawList {
 
   // Equal for equal drawing, so that what was drawn aside can be kept from frame to frame.
   std::size_t fingerprint(std::span<const Run> some) const;
+  /// Of each run together with all before it.
+  std::vector<std::size_t> fingerprints(std::span<const Run> some) const;
   std::size_t fingerprint_of_models(const View& view) const;
 
   /// The index of the run that this one of visible_runs() begins with.
