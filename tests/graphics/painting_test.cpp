@@ -117,6 +117,34 @@ TEST_F(PaintingTest, GlyphsWrittenAfterTheFirstDrawShowToo) {
   EXPECT_EQ(seen_at(80, -40), kBright);
 }
 
+// The frames follow one another as each seen_at() draws one.
+TEST_F(PaintingTest, WhatStaysTheSameIsKeptAndOnlyWhatLiesOverAChangeIsDrawnAgain) {
+  const auto sheet = std::make_shared<GlyphSheet>(glm::ivec2(10, 10));
+  const std::vector<std::uint8_t> ink(9, 255);
+  sketch([=](Painter& painter) { painter.draw({.glyphs = sheet}, kWholeScreen); }, R"(
+- {name: room, scale: [200, 100], SpriteRenderer: {sprite: white, color: "#ff0000"}}
+- {name: haze, scale: [200, 100], SpriteRenderer: {sprite: white, color: [0, 0, 1, 0.5]}}
+- {name: hand, position: [-60, 0], scale: 10,
+   SpriteRenderer: {sprite: white, color: "#00ff00", order: 1}}
+)");
+  const Rgb hazy(128, 0, 128);
+  EXPECT_THAT(seen_at(0, 0), IsAbout(hazy));
+  EXPECT_EQ(seen_at(-60, 0), kGreen);
+  EXPECT_EQ(seen_at(-60, 0), kGreen);
+  EXPECT_EQ(renderer().statistics().draw_calls, 1);
+
+  at("/hand").position.x = 60;
+  EXPECT_EQ(seen_at(60, 0), kGreen);
+  EXPECT_THAT(seen_at(-60, 0), IsAbout(hazy));
+  EXPECT_EQ(renderer().statistics().draw_calls, 2);
+
+  sheet->write({0, 0}, {3, 3}, ink.data(), 3);
+  EXPECT_EQ(seen_at(-80, 40), kBright);
+  at<SpriteRenderer>("/haze").color = Color(0, 0, 1, 1);
+  EXPECT_EQ(seen_at(0, 0), kBlue);
+  EXPECT_EQ(seen_at(60, 0), kGreen);
+}
+
 TEST_F(PaintingTest, TheBlurSoftensWhatIsBehindItAndFollowsItsChanges) {
   paint_quarters();
   sketch(

@@ -136,6 +136,15 @@ TEST_F(ItemViewTest, ADragTurnsTheModelWithinThePitchLimitsOnEitherDevice) {
   }
 }
 
+TEST_F(ItemViewTest, ASpinComesToAStandstillSoonAfterTheDrag) {
+  start_with({kGadget});
+  open(kGadget);
+  play("drag 600 500 1100 500 \n wait 0.6");
+  const vec3 rested = angles();
+  play("wait 1");
+  EXPECT_EQ(angles(), rested);
+}
+
 TEST_F(ItemViewTest, ZoomStaysInItsRangeAndEveryOpeningStartsFromTheFront) {
   options.device = device::Kind::Phone;
   start_with({kNote});

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -16,6 +17,8 @@ using namespace engine;
 
 constexpr int kStepsToAFrame = 30;
 constexpr std::chrono::microseconds kPeriod{16'667};
+/// By then a screen has come to rest, and its pictures are there.
+constexpr std::size_t kDrawnBeforeAShot = 3;
 
 }  // namespace
 
@@ -43,10 +46,24 @@ void Frames::take_step(Stage& stage) {
     view_changes[view_].add(frame_ms);
     all_view_changes.add(frame_ms);
   } else if (const auto [screen, is_room] = showing_now(); !screen.empty()) {
-    (is_room ? rooms : other_screens)[screen].add(frame_ms);
+    Series& frames = (is_room ? rooms : other_screens)[screen];
+    frames.add(frame_ms);
+    shoot(screen, frames.size());
   }
   is_in_real_time_ = service<Renderer>().statistics().is_working_ahead;
   next_frame_ = start + kPeriod;
+}
+
+void Frames::shoot(const std::string& screen, std::size_t times_drawn) {
+  if (shots.empty() || times_drawn != kDrawnBeforeAShot) return;
+  std::string name = screen;
+  for (char& c : name) {
+    if (c == '/' || c == ' ') c = '_';
+  }
+  const std::string file = shots + "/" + name + ".png";
+  if (!save_png(service<Renderer>().capture(), file)) {
+    throw std::runtime_error("cannot write " + file);
+  }
 }
 
 }  // namespace bench

@@ -31,7 +31,12 @@ class Frames {
   Series all_view_changes;
   Series steps_of_episode_1_us;
 
+  /// When set, each screen is also shot into this folder, once it has been drawn a few times.
+  std::string shots;
+
  private:
+  void shoot(const std::string& screen, std::size_t times_drawn);
+
   std::string view_;
   Clock::time_point next_frame_;
   bool is_in_real_time_ = false;

@@ -80,10 +80,11 @@ void go_in_and_out(const fs::path& late_save, Results& results) {
   playtest::fail_on_logged_errors();
 }
 
-Results measure(const std::vector<std::string>& scripts) {
+Results measure(const std::vector<std::string>& scripts, const std::string& shots) {
   const device::GlWindow window(device::GlWindow::Place::OffScreen, kScreen);
   const device::TemporaryFolder late_save;
   Results results;
+  results.frames.shots = shots;
   for (const std::string& script : scripts) {
     results.launches.measure();
     play_through(script, results.frames, late_save.path());
@@ -101,9 +102,12 @@ int main(int argc, char** argv) try {
   std::vector<std::string> scripts{LATCHKEY_PLAYTHROUGHS "/ep1_ending2.play",
                                    LATCHKEY_PLAYTHROUGHS "/ep2_ending1.play"};
   std::string first_frame_folder;
+  std::string shots;
   CLI::App command_line{"Measures the game against a bare window.", "bench"};
   command_line.add_flag("--json", wants_json, "Print the figures as one JSON object");
   command_line.add_option("SCRIPT", scripts, "In place of both episodes; one must save episode 1");
+  command_line.add_option("--shots", shots, "Shoot each screen into this folder as well")
+      ->check(CLI::ExistingDirectory);
   command_line.add_option(kFirstFrameOption, first_frame_folder)->group("");
   CLI11_PARSE(command_line, argc, argv);
 
@@ -113,7 +117,7 @@ int main(int argc, char** argv) try {
   if (!first_frame_folder.empty()) {
     show_first_frame(first_frame_folder);
   } else {
-    const Results results = measure(scripts);
+    const Results results = measure(scripts, shots);
     std::cout << (wants_json ? as_json(results) : as_table(results));
   }
 } catch (const std::exception& error) {

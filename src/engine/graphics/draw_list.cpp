@@ -4,12 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/graphics/camera.h"
-#include "engine/graphics/drawable.h"
-#include "engine/scene/faults.h"
-#include "engine/scene/screen.h"
-#include "engine/scene/stage.h"
-
 namespace engine {
 namespace {
 
@@ -42,6 +36,9 @@ bool can_join(const Run& a, const Run& b) {
 
 class Fingerprint {
  public:
+  Fingerprint() = default;
+  explicit Fingerprint(vec2 screen) { add(screen); }
+
   void add_text(std::string_view text) {
     value_ = value_ * 1'000'003 + std::hash<std::string_view>()(text);
   }
@@ -76,56 +73,28 @@ float area(const Rect& rect) {
   return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-void DrawList::record_stage() {
-  screen = service<Screen>().size;
+void DrawList::clear(vec2 size) {
+  screen = size;
   vertices.clear();
   views.clear();
   runs.clear();
-
-  std::vector<Camera*> cameras = service<Roster<Camera>>().members();
-  std::ranges::stable_sort(cameras, {}, &Camera::depth);
-  for (const Camera* camera : cameras) record(*camera);
 }
 
-void DrawList::record(const Camera& camera) {
+void DrawList::begin_view(const Rect& pixels, const std::optional<Color>& clear_color) {
   views.emplace_back();
-  const Rect pixels = overlap(camera.pixel_rect(), {{0, 0}, screen});
-  if (camera.clear_color) runs.push_back(fill_rect(Fill::plain, pixels, *camera.clear_color));
-  const auto behind_models = std::ssize(runs);
+  view_pixels_ = pixels;
+  if (clear_color) runs.push_back(fill_rect(Fill::plain, pixels, *clear_color));
+  behind_models_ = std::ssize(runs);
+}
 
-  std::vector<const Drawable*> drawables;
-  for (const Drawable* drawable : service<Roster<Drawable>>().members()) {
-    if (camera.layers.has(drawable->object().layer)) drawables.push_back(drawable);
-  }
-  std::ranges::stable_sort(drawables, {}, &Drawable::order);
-
-  Painter painter(camera, *this);
-  for (const Drawable* drawable : drawables) {
-    painter.set_transform(drawable->object().world_matrix());
-    painter.set_clip({});
-    try {
-      drawable->draw(painter);
-    } catch (...) {
-      log_current_fault(drawable);
-    }
-  }
-
-  const std::vector<Run> models = show_models();
-  runs.insert(runs.begin() + behind_models, models.begin(), models.end());
-  if (camera.look == Camera::Look::cutscene) {
-    runs.push_back(fill_rect(Fill::vignette, pixels, kWhite));
-  }
-  if (const auto& [mask, amount] = camera.masked_fade; amount > 0) {
-    runs.push_back(mask ? fill_rect(Fill::masked_fade, pixels, kBlack)
-                        : fill_rect(Fill::plain, pixels, {0, 0, 0, clamp01(amount)}));
-    runs.back().paint = {.sprite = mask, .amount = clamp01(amount)};
-  }
+Run& DrawList::fill(Fill fill, Color color) {
+  return runs.emplace_back(fill_rect(fill, view_pixels_, color));
 }
 
 // Highlights go into a second view, at full strength, which is faded over the first. Both then stay
 // the same while a highlight pulses, and need not be drawn again.
-std::vector<Run> DrawList::show_models() {
-  if (area(views.back().bounds) == 0) return {};
+void DrawList::show_models() {
+  if (area(views.back().bounds) == 0) return;
   std::vector<Run> shown{fill_rect(Fill::models, views.back().bounds, kWhite)};
 
   View highlighted = views.back();
@@ -136,12 +105,12 @@ std::vector<Run> DrawList::show_models() {
     strength = std::max(strength, std::exchange(mesh.highlight.a, 1));
     highlighted.bounds = enclosure(highlighted.bounds, mesh.bounds);
   }
-  if (strength == 0) return shown;
-
-  for (MeshDraw& mesh : views.back().meshes) mesh.highlight = Color(0);
-  views.push_back(std::move(highlighted));
-  shown.push_back(fill_rect(Fill::models, views.back().bounds, {1, 1, 1, strength}));
-  return shown;
+  if (strength > 0) {
+    for (MeshDraw& mesh : views.back().meshes) mesh.highlight = Color(0);
+    views.push_back(std::move(highlighted));
+    shown.push_back(fill_rect(Fill::models, views.back().bounds, {1, 1, 1, strength}));
+  }
+  runs.insert(runs.begin() + behind_models_, shown.begin(), shown.end());
 }
 
 Run DrawList::fill_rect(Fill fill, const Rect& pixels, Color color) {
@@ -173,6 +142,7 @@ std::vector<Run> DrawList::visible_runs(std::size_t end) const {
     if (run.is_cover && area(seen) > kSmallestCover * screen.x * screen.y)
       covers.push_back(run.bounds);
     if (area(seen) < area(run.bounds)) run.scissor = run.bounds = seen;
+    run.filled = area(run.bounds);
     seen_runs.push_back(std::move(run));
   }
 
@@ -182,6 +152,7 @@ std::vector<Run> DrawList::visible_runs(std::size_t end) const {
     if (!joined.empty() && can_join(joined.back(), run)) {
       joined.back().vertex_count += run.vertex_count;
       joined.back().bounds = enclosure(joined.back().bounds, run.bounds);
+      joined.back().filled += run.filled;
     } else {
       joined.push_back(std::move(run));
     }
@@ -197,20 +168,27 @@ std::size_t DrawList::index_of(const Run& run) const {
 }
 
 std::size_t DrawList::fingerprint(std::span<const Run> some) const {
-  Fingerprint print;
-  print.add(screen);
+  return some.empty() ? Fingerprint(screen).value() : fingerprints(some).back();
+}
+
+std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some) const {
+  Fingerprint print(screen);
+  std::vector<std::size_t> each;
+  each.reserve(some.size());
   for (const Run& run : some) {
     const Paint& paint = run.paint;
     print.add(run.fill, run.scissor, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
     print.add_text(paint.sprite.name());
     print.add_all(std::span(vertices).subspan(run.first_vertex, run.vertex_count));
+    if (paint.glyphs) print.add(paint.glyphs->changes());
     if (run.fill == Fill::models) print.add(fingerprint_of_models(views[run.view]));
     if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
       print.add(fingerprint(views[run.view].mask_shapes));
     }
     if (run.fill == Fill::blur) print.add(fingerprint({runs.data(), index_of(run)}));
+    each.push_back(print.value());
   }
-  return print.value();
+  return each;
 }
 
 std::size_t DrawList::fingerprint_of_models(const View& view) const {

@@ -1,16 +1,19 @@
-// One frame's drawing, written down before any of it is done.
+// One frame's drawing, written down before any of it is done: painters write it, and the
+// compositor reads it.
 //
 // Everything in it is relative to the whole screen, whatever its camera, so the same list can be
 // drawn at any resolution. Rectangles are in whole screen pixels. Nothing here touches OpenGL.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/paint.h"
 
 namespace engine {
 
@@ -49,6 +52,7 @@ struct Run {
   bool is_opaque = false;  ///< It needs no blending...
   bool is_cover = false;   ///< ...and it also fills its bounds.
   bool is_shrunk = false;  ///< Its picture is shown at well below its size.
+  float filled = 0;        ///< Of visible_runs(): the areas of the bounds of all that it joins.
 };
 
 struct MeshDraw {
@@ -72,14 +76,22 @@ struct View {
 
 class DrawList {
  public:
-  /// Starts afresh with what the stage's cameras see now.
-  void record_stage();
+  /// Starts afresh, for a screen of this size.
+  void clear(vec2 size);
+  /// Of a camera that shows these pixels of the screen; what is drawn next belongs to it.
+  void begin_view(const Rect& pixels, const std::optional<Color>& clear_color);
+  /// Shows the latest view's models, behind all that was drawn into it.
+  void show_models();
+  /// Adds a run of the latest view that fills its pixels.
+  Run& fill(Fill fill, Color color);
 
   /// The runs before `end` without what cannot be seen, and joined where possible.
   std::vector<Run> visible_runs(std::size_t end) const;
 
   // Equal for equal drawing, so that what was drawn aside can be kept from frame to frame.
   std::size_t fingerprint(std::span<const Run> some) const;
+  /// Of each run together with all before it.
+  std::vector<std::size_t> fingerprints(std::span<const Run> some) const;
   std::size_t fingerprint_of_models(const View& view) const;
 
   /// The index of the run that this one of visible_runs() begins with.
@@ -91,11 +103,10 @@ class DrawList {
   std::vector<Run> runs;
 
  private:
-  void record(const Camera& camera);
-  /// The runs that show the latest view's models.
-  std::vector<Run> show_models();
-  /// A run of the latest view that fills `pixels`.
   Run fill_rect(Fill fill, const Rect& pixels, Color color);
+
+  Rect view_pixels_;
+  std::ptrdiff_t behind_models_ = 0;  ///< Where the latest view's models go among the runs.
 };
 
 }  // namespace engine

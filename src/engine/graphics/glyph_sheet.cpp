@@ -17,11 +17,13 @@ void GlyphSheet::write(glm::ivec2 at, glm::ivec2 block, const std::uint8_t* rows
   }
   changed_rows_ = {std::min(changed_rows_.first, at.y),
                    std::max(changed_rows_.second, at.y + block.y)};
+  ++changes_;
 }
 
 void GlyphSheet::clear() {
   std::ranges::fill(pixels_, 0);
   changed_rows_ = {0, size_.y};
+  ++changes_;
 }
 
 std::pair<int, int> GlyphSheet::take_changed_rows() {

@@ -27,11 +27,14 @@ class GlyphSheet {
 
   /// For the renderer: the first and the end of the rows changed since the last call.
   std::pair<int, int> take_changed_rows();
+  /// Grows with each change, so that a picture of the sheet can tell whether it is out of date.
+  std::uint64_t changes() const { return changes_; }
 
  private:
   glm::ivec2 size_;
   std::vector<std::uint8_t> pixels_;
   std::pair<int, int> changed_rows_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/foresight.h"
 #include "engine/graphics/gl/compositor.h"
+#include "engine/graphics/recording.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
 
@@ -62,14 +63,14 @@ Renderer::Renderer(std::size_t texture_budget)
 Renderer::~Renderer() = default;
 
 void Renderer::get_ready() {
-  backend_->list.record_stage();
+  record_stage(backend_->list);
   for (const Run& run : backend_->list.runs) {
     if (run.paint.sprite) backend_->textures.announce(run.paint.sprite);
   }
 }
 
 void Renderer::draw() {
-  backend_->list.record_stage();
+  record_stage(backend_->list);
   if (area({{0, 0}, backend_->list.screen}) == 0) return;
   backend_->compositor.draw(bound_framebuffer(), gl::Compositor::Pace::haste);
   glFlush();
@@ -81,7 +82,7 @@ Bitmap Renderer::capture() {
   const glm::ivec2 size = service<Screen>().size;
   const GLuint before = bound_framebuffer();
   const gl::Target target(size);
-  backend_->list.record_stage();
+  record_stage(backend_->list);
   backend_->compositor.draw(target.framebuffer, gl::Compositor::Pace::leisure);
   Bitmap bitmap = read_back(size);
   backend_->textures.end_frame();

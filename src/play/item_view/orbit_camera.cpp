@@ -21,6 +21,9 @@ namespace {
 constexpr float kDragShareOfScreen = 0.06F;
 constexpr float kTouchPixelsPerUnit = 15;
 constexpr float kFullTurn = 360;
+/// In degrees a frame. A spin that has slowed down to this moves no pixel any more, and ends, so
+/// that the model is not drawn anew for nothing.
+constexpr float kSlowestSpin = 1e-3F;
 
 bool is_phone() { return service<device::Device>().is_phone(); }
 
@@ -120,6 +123,8 @@ void CameraMotionControls::on_late_update() {
   const float kept = 1 - clamp01(kFrameTime * rotationSmoothing);
   xVelocity *= kept;
   yVelocity *= kept;
+  if (std::abs(xVelocity * rotationSpeed) < kSlowestSpin) xVelocity = 0;
+  if (std::abs(yVelocity) < kSlowestSpin) yVelocity = 0;
 }
 
 vec3 CameraMotionControls::place_at(quat rotation) const {

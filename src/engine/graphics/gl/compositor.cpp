@@ -19,6 +19,9 @@ constexpr float kRoughPixels = 320'000;
 constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
 constexpr int kGrowth = 128;
+/// Copying the still costs about as much as drawing one screen without blending. Runs that fill
+/// less than this many screens are drawn anew.
+constexpr float kScreensWorthKeeping = 1.25F;
 
 bool is_software() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -71,13 +74,74 @@ void Compositor::draw(GLuint framebuffer, Pace pace) {
 
   const std::vector<Run> runs = list_.visible_runs(list_.runs.size());
   prepare(runs);
+  const std::size_t kept = keep_still(runs);
   begin(framebuffer, {}, kBlack);
-  draw(runs, {});
+  if (kept > 0) show_still(framebuffer);
+  draw(std::span(runs).subspan(kept), {});
 
   for (auto* asides : {&masks_, &model_views_, &blurs_}) {
     std::erase_if(*asides, [](const auto& aside) { return !aside.second.is_shown; });
     for (auto& [key, aside] : *asides) aside.is_shown = false;
   }
+}
+
+// The still is made anew when what it holds has changed, and also when more has stayed the same for
+// a while, but never of what changed in the frame before: that may well change again.
+std::size_t Compositor::keep_still(std::span<const Run> runs) {
+  const std::vector<std::size_t> prints = fingerprints(runs);
+  const std::vector<std::size_t> before = std::exchange(last_fingerprints_, prints);
+  const auto unchanged =
+      static_cast<std::size_t>(std::ranges::mismatch(prints, before).in1 - prints.begin());
+  Still& still = still_;
+  const bool holds =
+      still.runs > 0 && still.runs <= prints.size() && prints[still.runs - 1] == still.fingerprint;
+  if (holds && unchanged <= still.runs) {
+    still.frames_longer = 0;
+    return still.runs;
+  }
+  if (holds && ++still.frames_longer < kFramesToRest) return still.runs;
+
+  const std::span<const Run> kept = runs.first(unchanged);
+  float screens = 0;
+  for (const Run& run : kept) screens += run.filled / area({{0, 0}, list_.screen});
+  if (screens < kScreensWorthKeeping) {
+    still = {};
+    return 0;
+  }
+  if (!still.target || vec2(still.target->texture.size()) != list_.screen) {
+    still.target.emplace(list_.screen);
+  }
+  begin(still.target->framebuffer, {}, kBlack);
+  draw(kept, {});
+  still.runs = kept.size();
+  still.fingerprint = prints[kept.size() - 1];
+  still.frames_longer = 0;
+  return still.runs;
+}
+
+std::vector<std::size_t> Compositor::fingerprints(std::span<const Run> runs) const {
+  std::vector<std::size_t> prints = list_.fingerprints(runs);
+  std::size_t drawings = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Run& run = runs[i];
+    if (run.fill == Fill::models) drawings = drawings * 31 + model_views_.at(run.view).drawing;
+    if (run.fill == Fill::blur)
+      drawings = drawings * 31 + blurs_.at(blurs_before(list_, run)).drawing;
+    if (is_masked(run)) drawings = drawings * 31 + masks_.at(run.view).drawing;
+    prints[i] = prints[i] * 1'000'003 + drawings;
+  }
+  return prints;
+}
+
+void Compositor::show_still(GLuint framebuffer) {
+  const glm::ivec2 size = still_.target->texture.size();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.target->framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  ++draw_calls_;
+  screens_filled_ += 1;
 }
 
 void Compositor::prepare(std::span<const Run> runs) {
@@ -97,6 +161,7 @@ void Compositor::prepare_mask(int view) {
   if (!mask.needs(list_.fingerprint(shapes))) return;
 
   prepare(shapes);
+  mask.drawing = ++drawings_;
   mask.resize(scaled(list_.screen, kMaskScale));
   const Mapping mapping{.scale = vec2(mask.target->texture.size()) / list_.screen};
   begin(mask.target->framebuffer, mapping, Color(0));
@@ -111,6 +176,7 @@ void Compositor::prepare_models(int view_index) {
   if (!has_changed && (!aside.is_rough || (is_hasty_ && ++aside.frames_unchanged < kFramesToRest)))
     return;
   aside.is_rough = has_changed && is_hasty_;
+  aside.drawing = ++drawings_;
 
   prepare(view.runs_in_depth);
   const glm::ivec2 held = aside.target ? aside.target->texture.size() : glm::ivec2(0);
@@ -149,6 +215,7 @@ void Compositor::prepare_blur(const Run& run) {
   if (!blur.needs(list_.fingerprint(behind))) return;
 
   prepare(behind);
+  blur.drawing = ++drawings_;
   const glm::ivec2 size = scaled(list_.screen, kBlurHeight / list_.screen.y);
   blur.resize(size);
   if (!blur.scratch) blur.scratch.emplace(size);

@@ -2,8 +2,11 @@
 //
 // Blurs, soft masks and models are drawn aside first, so that the screen itself is drawn in one go.
 // Each is kept for as long as what goes into it stays the same, and is freed when it is not shown.
+// So are the screen's first runs, while they stay the same: a frame in which nothing moves is then
+// one copy, and one in which a little moves draws only what lies over the first thing that did.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -51,6 +54,7 @@ class Compositor {
     std::optional<Target> scratch;   ///< Of a blur.
     std::optional<Samples> samples;  ///< Of models.
     std::optional<std::size_t> fingerprint;
+    std::uint64_t drawing = 0;  ///< Which drawing of the compositor's its pixels come from.
     vec4 window{0, 0, 1, 1};
     bool is_shown = false;
     bool is_rough = false;
@@ -60,6 +64,20 @@ class Compositor {
     bool needs(std::size_t content);
     void resize(glm::ivec2 size);
   };
+
+  /// The screen as its first runs left it.
+  struct Still {
+    std::optional<Target> target;
+    std::size_t runs = 0;
+    std::size_t fingerprint = 0;  ///< Of those runs.
+    int frames_longer = 0;        ///< That more of the runs have stayed the same than it holds.
+  };
+
+  /// How many of these runs the still holds, drawn into it first if need be.
+  std::size_t keep_still(std::span<const Run> runs);
+  /// Those of the draw list, with what each run takes from the asides.
+  std::vector<std::size_t> fingerprints(std::span<const Run> runs) const;
+  void show_still(GLuint framebuffer);
 
   void prepare(std::span<const Run> runs);
   void prepare_mask(int view);
@@ -81,6 +99,9 @@ class Compositor {
   std::map<int, Aside> masks_;        ///< By view.
   std::map<int, Aside> model_views_;  ///< By view.
   std::map<int, Aside> blurs_;        ///< By how many blurs come before.
+  std::uint64_t drawings_ = 0;        ///< Of asides, so far.
+  Still still_;
+  std::vector<std::size_t> last_fingerprints_;  ///< Of the last frame's runs.
 
   bool is_hasty_ = false;
   int draw_calls_ = 0;
