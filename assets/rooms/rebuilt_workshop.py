@@ -31,7 +31,7 @@ def build(room):
         lining()
         old_door = plank_door(at=(DOORWAY[0], -0.01, 0))
         stove = glue_stove(at=(1.42, -0.42, 0))
-        bench = workbench(1.8, at=(0.12, -0.02, 0))
+        workbench(1.8, at=(0.12, -0.02, 0))
         bench_clutter(at=(0.08, -0.02, 0.9))
         grip = vice(at=(0.74, -0.5, 0.9))
         rack = tool_rack(at=(0.5, -0.02, 1.66))
