@@ -22,10 +22,13 @@ def build(room):
 
     moving = [gable[name] for name in ("pendulum", *(name for name, *_ in GOING_TRAIN))]
     view = room.view("attic", (0, -2.6, 1.6), (0, 3, 1.55), lens=21.5, given=map(hide, moving))
+    # The pendulum swings in front of the large wheel; the two small wheels lie over the outline
+    # of the weight shaft, and the works over the round window's, and each takes its own taps.
+    orders = {"pendulum": 3, "going_large": 2}
     for node in moving:
-        view.cutout(node.name, node, order=3 if node.name == "pendulum" else 2)
-    for name in ("works", "round_window"):
-        view.hotspot(name, gable[name])
+        view.cutout(node.name, node, order=orders.get(node.name, 4))
+    view.hotspot("works", gable["works"], order=2)
+    view.hotspot("round_window", gable["round_window"])
     for name in ("trunk", "recorder", "lamp_bench", "shaft"):
         view.hotspot(name, gable[name], order=3)
     view.look("casket", gable["casket"], touch=chest)

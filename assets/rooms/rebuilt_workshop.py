@@ -31,13 +31,15 @@ def build(room):
         lining()
         old_door = plank_door(at=(DOORWAY[0], -0.01, 0))
         stove = glue_stove(at=(1.42, -0.42, 0))
-        bench = workbench(1.8, at=(0.12, -0.02, 0))
+        workbench(1.8, at=(0.12, -0.02, 0))
         bench_clutter(at=(0.08, -0.02, 0.9))
         grip = vice(at=(0.74, -0.5, 0.9))
         rack = tool_rack(at=(0.5, -0.02, 1.66))
         drawing = pinned_drawing(at=(-0.46, -0.022, 1.66), turn=(0, -3, 0))
-        for x, y, height in [(-0.36, -0.85, 0.62), (0.2, -0.8, 0.56), (0.7, -0.95, 0.3)]:
+        stools = [
             stool(height, BEECH, at=(x, y, 0), scale=(0.6 + height * 0.65,) * 2 + (1,))
+            for x, y, height in [(-0.36, -0.85, 0.62), (0.2, -0.8, 0.56), (0.7, -0.95, 0.3)]
+        ]
         shavings(36, (2.6, 0.7), 1, at=(0, -1, 0))
         hideout = cabinet(at=(-1.35, -0.02, 0))
         paints = paint_cupboard(at=(-1.35, -0.02, 1.62))
@@ -54,9 +56,10 @@ def build(room):
     room.film(fill=0.15, exposure=1.4, samples=8, vignette=0.45)
 
     view = room.view("workshop", (0, -2.3, 1.5), (0, 2.5, 1.25), lens=25)
+    # The stools' remark is theirs alone: the papers and the clock on the bench say nothing.
+    view.hotspot("stools", *stools)
     for name, node in [
         ("plank_door", old_door),
-        ("bench", bench),
         ("stove", stove["body"]),
         ("drawing", drawing),
         ("tool_rack", rack),

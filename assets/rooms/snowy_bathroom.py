@@ -47,8 +47,9 @@ def build(room):
     view = room.view("snowy_bathroom", (0, -2.3, 1.6), (0, 2.4, 1.52), lens=21.5)
     view.hotspot("old_tiles", panel_)
     view.hotspot("bath", tub)
-    for name in ("cabinet", "basin"):
-        view.hotspot(name, fixed[name])
+    # The cabinet shows between the rails of the lowered ladder, and answers there itself.
+    view.hotspot("cabinet", fixed["cabinet"], order=10)
+    view.hotspot("basin", fixed["basin"])
     view.hotspot("ceiling_hatch", hatch["leaf"], hatch["casing"])
     view.look("hook", hook)
     view.look("wheel", wheel, touch=[wheel, tub])

@@ -79,9 +79,13 @@ void SearchCtrl::on_update() {
   }
 }
 
+Ref<Object> SearchCtrl::touched_at(vec2 screen_point) const {
+  return topmost(colliders_at(camera->screen_to_world(screen_point), playLayer));
+}
+
 void SearchCtrl::route_tap(vec2 screen_point) {
   mousePos = camera->screen_to_world(screen_point);
-  const Ref<Object> touched = topmost(colliders_at(mousePos, playLayer));
+  const Ref<Object> touched = touched_at(screen_point);
   if (!touched || touched->tag == kIgnoredTag) return;
   const Ref<MyState> state = touched->parent() ? touched->parent()->get<MyState>() : nullptr;
   if (!state) return show_cursor(CusorType::Dust);

@@ -26,6 +26,10 @@ class SearchCtrl : public Component {
  public:
   void describe(Fields& fields) override;
 
+  /// The picture in the room that a tap at this point of the screen reaches, if nothing of the
+  /// interface lies over it: the topmost on the play layer, or null.
+  Ref<Object> touched_at(vec2 screen_point) const;
+
   Ref<ParticleSystem> particle_hand;
   Ref<ParticleSystem> particle_dust;
   Ref<ParticleSystem> particle_view;
