@@ -31,7 +31,8 @@ Bitmap read_back(glm::ivec2 size) {
 }  // namespace
 
 struct Renderer::Backend {
-  explicit Backend(std::size_t texture_budget) : textures(texture_budget) {}
+  Backend(std::size_t texture_budget, std::string program_folder)
+      : textures(texture_budget), programs(std::move(program_folder)) {}
 
   /// Pictures that are shown but covered, faded out or off screen are the likeliest of all.
   void look_ahead() {
@@ -50,14 +51,15 @@ struct Renderer::Backend {
 
   DrawList list;
   gl::Textures textures;
-  gl::Compositor compositor{list, textures};
+  gl::ProgramCache programs;
+  gl::Compositor compositor{list, textures, programs};
   Foresight foresight;
   std::vector<Sprite> shown;
   bool has_new_hint = true;
 };
 
-Renderer::Renderer(std::size_t texture_budget)
-    : backend_(std::make_unique<Backend>(texture_budget)) {}
+Renderer::Renderer(std::size_t texture_budget, std::string program_folder)
+    : backend_(std::make_unique<Backend>(texture_budget, std::move(program_folder))) {}
 
 Renderer::~Renderer() = default;
 

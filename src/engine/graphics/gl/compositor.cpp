@@ -160,7 +160,7 @@ void Compositor::prepare_blur(const Run& run) {
 }
 
 void Compositor::spread(Target& from, const Target& to, vec2 direction) {
-  if (!blur_program_) blur_program_.emplace("", kBlurVertexShader, kBlurFragmentShader);
+  if (!blur_program_) blur_program_.emplace("", kBlurVertexShader, kBlurFragmentShader, &cache_);
   blur_program_->use();
   blur_program_->set("texel", direction / vec2(from.texture.size()));
   from.texture.bind({});
@@ -230,7 +230,8 @@ const Program& Compositor::program_for(const Run& run) {
   const std::string switches =
       fmt::format("#define FILL_{}\n#define EFFECT_{}\n#define MASK_{}\n", enum_name(run.fill),
                   enum_name(run.paint.effect), enum_name(run.paint.mask));
-  return programs_.try_emplace(key, switches, kFlatVertexShader, kFlatFragmentShader).first->second;
+  return programs_.try_emplace(key, switches, kFlatVertexShader, kFlatFragmentShader, &cache_)
+      .first->second;
 }
 
 }  // namespace engine::gl

@@ -10,14 +10,15 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl/model_pass.h"
+#include "engine/graphics/gl/program_cache.h"
 #include "engine/graphics/gl/textures.h"
 
 namespace engine::gl {
 
 class Compositor {
  public:
-  Compositor(const DrawList& list, Textures& textures)
-      : list_(list), textures_(textures), models_(textures) {}
+  Compositor(const DrawList& list, Textures& textures, const ProgramCache& cache)
+      : list_(list), textures_(textures), cache_(cache), models_(textures, cache) {}
 
   /// Without a graphics card, smooth outlines cost several frames' time. In `haste`, models then
   /// get them only once they rest.
@@ -74,6 +75,7 @@ class Compositor {
 
   const DrawList& list_;
   Textures& textures_;
+  const ProgramCache& cache_;
   ModelPass models_;
   std::map<std::tuple<Fill, Paint::Effect, Paint::Mask>, Program> programs_;
   std::optional<Program> blur_program_;
