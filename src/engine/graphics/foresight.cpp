@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostHints = 4;
+constexpr std::size_t kMostHints = 6;
 
 /// The lower, the sooner it is needed.
 using Distance = std::tuple<int, int, int>;
@@ -38,12 +38,21 @@ std::vector<Sprite> Foresight::guess() {
   if (!roots.empty() && surveyed_root_.get() != roots.back().get()) {
     surveyed_root_ = roots.back().get();
     holders_.clear();
+    model_holders_.clear();
     for (const auto& root : roots) survey(*root);
   }
 
   std::erase_if(expected_, [](const Ref<Object>& object) { return !object || object->is_shown(); });
   std::vector<const Object*> expected;
   for (const Ref<Object>& object : expected_) expected.push_back(object.get());
+
+  expected_models_.clear();
+  for (const auto& [component, mesh] : model_holders_) {
+    if (!component || !*mesh || component->is_live()) continue;
+    if (std::get<0>(distance_of(component->object(), expected)) == 0) {
+      expected_models_.push_back(*mesh);
+    }
+  }
 
   std::vector<std::pair<Distance, const Sprite*>> hidden;
   for (const auto& [component, sprite] : holders_) {
@@ -61,8 +70,10 @@ std::vector<Sprite> Foresight::guess() {
 void Foresight::survey(Object& object) {
   for (const auto& component : object.components()) {
     const Fields fields = Fields::of(*component);
-    const Field* field = fields.find("sprite");
-    if (field && field->as<Sprite>()) holders_.push_back({component.get(), field->as<Sprite>()});
+    const Field* sprite = fields.find("sprite");
+    if (sprite && sprite->as<Sprite>()) holders_.push_back({component.get(), sprite->as<Sprite>()});
+    const Field* mesh = fields.find("mesh");
+    if (mesh && mesh->as<Mesh>()) model_holders_.push_back({component.get(), mesh->as<Mesh>()});
   }
   for (const auto& child : object.children()) survey(*child);
 }

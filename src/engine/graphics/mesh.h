@@ -26,6 +26,10 @@ class Mesh {
   const std::string& name() const { return name_; }
   const Shape& shape() const;
 
+  /// Begins to read the model's file on another thread, so that shape() need not wait for it.
+  void read_ahead() const;
+  bool is_read() const;
+
  private:
   friend struct Codec<Mesh>;
 

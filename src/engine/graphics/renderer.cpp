@@ -5,6 +5,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/foresight.h"
 #include "engine/graphics/gl/compositor.h"
+#include "engine/graphics/model_file.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
 
@@ -42,11 +43,28 @@ struct Renderer::Backend {
         now.push_back(run.paint.sprite);
       }
     }
-    if (now == shown && !has_new_hint) return;
+    if (now == shown && !has_new_hint && !is_reading_models) return;
     shown = now;
     has_new_hint = false;
     std::ranges::move(foresight.guess(), std::back_inserter(now));
-    textures.wish_for(now);
+    textures.wish_for(pictures_of_expected_models(), now);
+  }
+
+  /// Those whose files have been read; the others begin to be.
+  std::vector<gl::Textures::Embedded> pictures_of_expected_models() {
+    std::vector<gl::Textures::Embedded> pictures;
+    is_reading_models = false;
+    for (const Mesh& mesh : foresight.expected_models()) {
+      mesh.read_ahead();
+      is_reading_models = is_reading_models || !mesh.is_read();
+      if (!mesh.is_read()) continue;
+      for (const Surface& surface : mesh.shape().surfaces) {
+        if (surface.picture && std::ranges::count(pictures, surface.picture) == 0) {
+          pictures.push_back(surface.picture);
+        }
+      }
+    }
+    return pictures;
   }
 
   DrawList list;
@@ -56,6 +74,7 @@ struct Renderer::Backend {
   Foresight foresight;
   std::vector<Sprite> shown;
   bool has_new_hint = true;
+  bool is_reading_models = false;
 };
 
 Renderer::Renderer(std::size_t texture_budget, std::string program_folder)
@@ -99,7 +118,7 @@ void Renderer::foresee(Object& object) {
 Renderer::Statistics Renderer::statistics() const {
   return {backend_->compositor.draw_calls(), backend_->compositor.screens_filled(),
           backend_->textures.awaited(), backend_->textures.bytes(),
-          backend_->textures.is_working_ahead()};
+          backend_->textures.is_working_ahead() || backend_->is_reading_models};
 }
 
 }  // namespace engine
