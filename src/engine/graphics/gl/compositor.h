@@ -38,10 +38,12 @@ class Compositor {
   };
 
   /// Colour and depth with `count` samples to a pixel: 0 for a plain one, more for smooth outlines.
+  /// Those of smooth outlines cover a strip of the models at a time.
   struct Samples {
     Samples(glm::ivec2 size, int samples);
 
     int count;
+    glm::ivec2 size;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer framebuffer;
