@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostHints = 6;
+constexpr std::size_t kMostHints = 8;
 
 /// The lower, the sooner it is needed.
 using Distance = std::tuple<int, int, int>;
@@ -33,7 +33,7 @@ void Foresight::expect(Object& object) {
   expected_.emplace_back(&object);
 }
 
-std::vector<Sprite> Foresight::guess() {
+void Foresight::survey() {
   const auto& roots = stage().roots();
   if (!roots.empty() && surveyed_root_.get() != roots.back().get()) {
     surveyed_root_ = roots.back().get();
@@ -41,6 +41,19 @@ std::vector<Sprite> Foresight::guess() {
     model_holders_.clear();
     for (const auto& root : roots) survey(*root);
   }
+}
+
+std::vector<Sprite> Foresight::shown() {
+  survey();
+  std::vector<Sprite> sprites;
+  for (const auto& [component, sprite] : holders_) {
+    if (component && *sprite && component->is_live()) sprites.push_back(*sprite);
+  }
+  return sprites;
+}
+
+std::vector<Sprite> Foresight::guess() {
+  survey();
 
   std::erase_if(expected_, [](const Ref<Object>& object) { return !object || object->is_shown(); });
   std::vector<const Object*> expected;

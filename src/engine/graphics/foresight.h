@@ -22,6 +22,8 @@ class Foresight {
 
   /// The pictures of the hidden objects, the likeliest first.
   std::vector<Sprite> guess();
+  /// Those of the objects that are shown, whether or not anything covers them.
+  std::vector<Sprite> shown();
   /// The models of the hidden objects below the hints, as of the last guess.
   const std::vector<Mesh>& expected_models() const { return expected_models_; }
 
@@ -32,6 +34,8 @@ class Foresight {
     const T* field;
   };
 
+  /// Finds the holders anew if the scene has changed.
+  void survey();
   void survey(Object& object);
 
   Ref<Object> surveyed_root_;  ///< The last root: another one means another scene.

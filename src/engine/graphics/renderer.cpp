@@ -83,6 +83,8 @@ Renderer::Renderer(std::size_t texture_budget, std::string program_folder)
 Renderer::~Renderer() = default;
 
 void Renderer::get_ready() {
+  // Laying out the texts takes as long as decoding a large picture, so that begins first.
+  for (const Sprite& sprite : backend_->foresight.shown()) backend_->textures.announce(sprite);
   backend_->list.record_stage();
   for (const Run& run : backend_->list.runs) {
     if (run.paint.sprite) backend_->textures.announce(run.paint.sprite);
