@@ -165,6 +165,16 @@ TEST_F(ModelTest, AForeseenModelIsReadBeforeItIsShown) {
   EXPECT_EQ(seen_at(-30, 0), kBlue);
 }
 
+TEST_F(ModelTest, AModelThatIsLeftIsLetGoOf) {
+  load_cards();
+  EXPECT_EQ(seen_at(-10, 0), kRed);
+  at("/cards").hide();
+  renderer().draw();
+  files.write("cards.glb", cards_file("[1, 0, 0, 1]", "[1, 1, 0, 1]"));
+  at("/cards").show();
+  EXPECT_EQ(seen_at(-10, 0), Rgb(255, 255, 0)) << "what was held of it is still shown";
+}
+
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {
   const std::pair<const char*, std::string> faults[] = {
       {"no model", "nonsense"},

@@ -1,6 +1,7 @@
 #include "engine/graphics/foresight.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/scene/fields.h"
@@ -78,6 +79,19 @@ std::vector<Sprite> Foresight::guess() {
   sprites.reserve(hidden.size());
   for (const auto& [distance, sprite] : hidden) sprites.push_back(*sprite);
   return sprites;
+}
+
+void Foresight::release_models() {
+  survey();
+  std::set<const ModelFile*> needed;
+  for (const Mesh& mesh : expected_models_) needed.insert(mesh.file());
+  // A collider may ask for the triangles of a shown object whose renderer is off.
+  for (const auto& [component, mesh] : model_holders_) {
+    if (component && component->object().is_shown()) needed.insert(mesh->file());
+  }
+  for (const auto& [component, mesh] : model_holders_) {
+    if (component && !needed.contains(mesh->file())) mesh->release();
+  }
 }
 
 void Foresight::survey(Object& object) {

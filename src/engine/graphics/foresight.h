@@ -5,7 +5,8 @@
 // other states of a drawer come before the room's other walls, and those before other rooms.
 //
 // It also knows every component with a field called `mesh`. Models are far dearer to hold, so only
-// those below a hint are expected: their files are read, and then their pictures come first.
+// those below a hint are expected: their files are read, and then their pictures come first. Those
+// that are neither shown nor expected are let go of.
 #pragma once
 
 #include <vector>
@@ -26,6 +27,8 @@ class Foresight {
   std::vector<Sprite> shown();
   /// The models of the hidden objects below the hints, as of the last guess.
   const std::vector<Mesh>& expected_models() const { return expected_models_; }
+  /// Lets go of the models that nothing shows and that are not expected.
+  void release_models();
 
  private:
   template <class T>

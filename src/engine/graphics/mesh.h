@@ -29,6 +29,10 @@ class Mesh {
   /// Begins to read the model's file on another thread, so that shape() need not wait for it.
   void read_ahead() const;
   bool is_read() const;
+  /// Lets go of the shapes of the whole model, which are read again when next asked for.
+  void release() const;
+  /// The same for all meshes of one model.
+  const ModelFile* file() const { return file_.get(); }
 
  private:
   friend struct Codec<Mesh>;

@@ -249,6 +249,12 @@ void ModelFile::read_ahead() {
   if (!shapes_ && !reading_.valid()) reading_ = std::async(std::launch::async, read_shapes, path_);
 }
 
+void ModelFile::release() {
+  if (reading_.valid() && !is_read()) return;
+  reading_ = {};
+  if (shapes_ && !shapes_->empty()) shapes_.reset();
+}
+
 bool ModelFile::is_read() const {
   return shapes_ || (reading_.valid() &&
                      reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);

@@ -62,6 +62,8 @@ class ModelFile {
 
   /// Begins to read the file on another thread, unless that has begun already.
   void read_ahead();
+  /// Forgets the shapes, which shape() then reads again. Those of a faulty file stay empty.
+  void release();
   /// Whether shape() would not have to wait.
   bool is_read() const;
 

@@ -37,6 +37,7 @@ struct Renderer::Backend {
 
   /// Pictures that are shown but covered, faded out or off screen are the likeliest of all.
   void look_ahead() {
+    foresight.release_models();
     std::vector<Sprite> now;
     for (const Run& run : list.runs) {
       if (run.paint.sprite && std::ranges::count(now, run.paint.sprite) == 0) {
