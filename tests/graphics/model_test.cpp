@@ -150,6 +150,16 @@ TEST_F(ModelTest, AtRestTheWindowShowsTheSameSmoothOutlinesAsACapture) {
   EXPECT_THAT(row_in_window(), testing::ElementsAreArray(expected));
 }
 
+TEST_F(ModelTest, ItsSmoothOutlinesAreWholeOnALargeScreen) {
+  load_cards();
+  service<Screen>().size = {1200, 1200};
+  const Bitmap shot = renderer().capture();
+  // The back card fills the middle half; its smooth outlines are drawn in several strips.
+  for (const int y : {320, 500, 700, 880}) EXPECT_EQ(Rgb(shot.at(400, y)), kRed) << y;
+  EXPECT_EQ(Rgb(shot.at(400, 280)), kBlue);
+  EXPECT_EQ(Rgb(shot.at(400, 920)), kBlue);
+}
+
 TEST_F(ModelTest, AForeseenModelIsReadBeforeItIsShown) {
   load_cards();
   at("/cards").hide();

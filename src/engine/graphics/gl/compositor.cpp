@@ -50,6 +50,7 @@ Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples), siz
   };
   attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
   attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (count > 0) resolved.emplace(size);
 }
 
 bool Compositor::Aside::needs(std::size_t content) {
@@ -145,6 +146,11 @@ void Compositor::prepare_models(int view_index) {
     draw(view.runs_in_depth, part);
     glDisable(GL_DEPTH_TEST);
 
+    if (const std::optional<Target>& resolved = aside.samples->resolved) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->framebuffer);
+      glBlitFramebuffer(0, 0, used.x, rows, 0, 0, used.x, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved->framebuffer);
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aside.target->framebuffer);
     glBlitFramebuffer(0, 0, used.x, rows, 0, low, used.x, low + rows, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -47,6 +47,8 @@ class Compositor {
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer framebuffer;
+    /// With samples: a strip of plain pixels, because samples cannot be blitted to another place.
+    std::optional<Target> resolved;
   };
 
   struct Aside {
