@@ -121,7 +121,8 @@ void Renderer::foresee(Object& object) {
 Renderer::Statistics Renderer::statistics() const {
   return {backend_->compositor.draw_calls(), backend_->compositor.screens_filled(),
           backend_->textures.awaited(), backend_->textures.bytes(),
-          backend_->textures.is_working_ahead() || backend_->is_reading_models};
+          backend_->textures.is_working_ahead() || backend_->is_reading_models ||
+              backend_->has_new_hint};
 }
 
 }  // namespace engine

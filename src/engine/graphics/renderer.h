@@ -42,7 +42,8 @@ class Renderer {
     float screens_filled = 0;  ///< The area around each flat draw call, summed, in screens.
     int pictures_awaited = 0;  ///< Those that were not ready ahead of need.
     std::size_t texture_bytes = 0;
-    bool is_working_ahead = false;  ///< The next frames will get more pictures ready.
+    /// The next frames will get more pictures ready, also for a hint that came since.
+    bool is_working_ahead = false;
   };
   Statistics statistics() const;
 
