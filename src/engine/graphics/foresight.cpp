@@ -15,11 +15,15 @@ constexpr std::size_t kMostHints = 8;
 /// The lower, the sooner it is needed.
 using Distance = std::tuple<int, int, int>;
 
+/// `expected` has the newest hint last, and what is below it comes first: a room that the player
+/// goes to before the close-ups of the one that they leave.
 Distance distance_of(const Object& object, std::span<const Object* const> expected) {
   int switches = 0;
   int shown_depth = 0;
   for (const Object* step = &object; step; step = step->parent().get()) {
-    if (std::ranges::count(expected, step) > 0) return {0, 0, switches};
+    if (const auto hint = std::ranges::find(expected, step); hint != expected.end()) {
+      return {0, static_cast<int>(expected.end() - hint), switches};
+    }
     switches += step->is_active() ? 0 : 1;
     shown_depth += step->is_shown() ? 1 : 0;
   }
