@@ -17,7 +17,7 @@ class Object;
 
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultTextureBudget = std::size_t{36} << 20;
+  static constexpr std::size_t kDefaultTextureBudget = std::size_t{48} << 20;
 
   /// The budget is in bytes. What one frame shows may exceed it. Compiled programs are kept in the
   /// folder, if one is given, for the next run.
