@@ -20,6 +20,7 @@ struct Options {
   std::vector<std::string> resources;  ///< The first folder that has a file supplies it.
   std::string data;
   std::string services;
+  std::string cache;  ///< What the window's drawing can make again. Without one it keeps nothing.
   std::string notifier;  ///< The program that shows notifications. Without one they are recorded.
   std::string scene = "Title";
   std::uint64_t seed = 1;

@@ -29,6 +29,7 @@ const Options& with_usual_folders(Options& options) {
   if (options.resources.empty()) options.resources = {device::shipped_resources_folder()};
   if (options.data.empty()) options.data = device::default_data_folder();
   if (options.services.empty()) options.services = device::default_services_folder();
+  if (options.cache.empty()) options.cache = device::default_cache_folder();
   options.notifier = device::notifier_program();
   return options;
 }
@@ -50,6 +51,8 @@ void quit_on_signals() {
 
 WindowedGame::WindowedGame(Options options) : game_(with_usual_folders(options), machine_) {
   const std::string icon = resources().read(kIconFile).value_or("");
+  stage().services().emplace<Renderer>(Renderer::kDefaultTextureBudget,
+                                       options.cache + "/programs");
 
   // Loading the graphics driver takes as long as all the rest, and needs nothing of the stage.
   std::future<void> first_step = std::async(std::launch::async, [this] {

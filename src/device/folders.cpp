@@ -40,6 +40,8 @@ std::string default_data_folder() { return own_folder_in("XDG_DATA_HOME", ".loca
 
 std::string default_services_folder() { return own_folder_in("XDG_STATE_HOME", ".local/state"); }
 
+std::string default_cache_folder() { return own_folder_in("XDG_CACHE_HOME", ".cache"); }
+
 std::string shipped_resources_folder() {
   std::error_code error;
   const fs::path beside = program_folder();

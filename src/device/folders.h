@@ -13,6 +13,9 @@ std::string default_data_folder();
 /// The state of the outside services, which outlives the removal of the data folder.
 std::string default_services_folder();
 
+/// What the game can make again, such as compiled drawing programs.
+std::string default_cache_folder();
+
 /// The shipped files: those installed with the program, or those of the source tree it was built
 /// in.
 std::string shipped_resources_folder();

@@ -60,7 +60,8 @@ TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSo) {
 
 TEST_F(ProgramsTest, TheGameQuitsProperlyOnASignal) {
   for (const int signal : {SIGTERM, SIGINT}) {
-    Command game("echo $$; SDL_VIDEODRIVER=offscreen exec env --default-signal latchkey" + options);
+    Command game("echo $$; SDL_VIDEODRIVER=offscreen XDG_CACHE_HOME=" + files.path() +
+                 "/cache exec env --default-signal latchkey" + options);
     ASSERT_TRUE(game.read_until("keeps its data in")) << game.output;
     kill(std::stoi(game.output), signal);
     EXPECT_EQ(game.finish(), 0) << game.output;

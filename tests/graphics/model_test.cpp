@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <thread>
+
 #include "engine/graphics/highlight.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "graphics/drawing_test.h"
@@ -146,6 +148,41 @@ TEST_F(ModelTest, AtRestTheWindowShowsTheSameSmoothOutlinesAsACapture) {
   EXPECT_EQ(row_in_window()[4 * 85], 255) << "the red card, in the frame in which it moved";
   for (int frame = 0; frame < 10; ++frame) renderer().draw();
   EXPECT_THAT(row_in_window(), testing::ElementsAreArray(expected));
+}
+
+TEST_F(ModelTest, ItsSmoothOutlinesAreWholeOnALargeScreen) {
+  load_cards();
+  service<Screen>().size = {1200, 1200};
+  const Bitmap shot = renderer().capture();
+  // The back card fills the middle half; its smooth outlines are drawn in several strips.
+  for (const int y : {320, 500, 700, 880}) EXPECT_EQ(Rgb(shot.at(400, y)), kRed) << y;
+  EXPECT_EQ(Rgb(shot.at(400, 280)), kBlue);
+  EXPECT_EQ(Rgb(shot.at(400, 920)), kBlue);
+}
+
+TEST_F(ModelTest, AForeseenModelIsReadBeforeItIsShown) {
+  load_cards();
+  at("/cards").hide();
+  renderer().foresee(at("/cards"));
+  renderer().draw();
+  for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
+    renderer().draw();
+    std::this_thread::yield();
+  }
+  files.write("cards.glb", "changed after it was read");
+  at("/cards").show();
+  EXPECT_EQ(seen_at(-10, 0), kRed);
+  EXPECT_EQ(seen_at(-30, 0), kBlue);
+}
+
+TEST_F(ModelTest, AModelThatIsLeftIsLetGoOf) {
+  load_cards();
+  EXPECT_EQ(seen_at(-10, 0), kRed);
+  at("/cards").hide();
+  renderer().draw();
+  files.write("cards.glb", cards_file("[1, 0, 0, 1]", "[1, 1, 0, 1]"));
+  at("/cards").show();
+  EXPECT_EQ(seen_at(-10, 0), Rgb(255, 255, 0)) << "what was held of it is still shown";
 }
 
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {

@@ -88,5 +88,15 @@ TEST_F(PicturesTest, TheNearestAndTheForeseenAreReadyAheadOfNeed) {
   EXPECT_EQ(awaited_on_showing("/room1"), 1);
 }
 
+TEST_F(PicturesTest, TheNewestHintComesFirst) {
+  stage.services().emplace<Renderer>(2 * kPictureBytes);
+  load_rooms();
+  renderer().foresee(at("/room1"));
+  renderer().foresee(at("/room3"));
+  draw_until_held(2);
+  EXPECT_EQ(awaited_on_showing("/room3"), 0);
+  EXPECT_EQ(awaited_on_showing("/room1"), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,6 +37,8 @@ void Frames::take_step(Stage& stage) {
   // The first view of an episode comes with its scene, and counts as loading.
   const std::string before = std::exchange(view_, open_view());
   const bool has_opened = view_ != before && !view_.empty() && !before.empty();
+  // A hint that came in this step gets the frames that follow it, as in play.
+  is_in_real_time_ = is_in_real_time_ || service<Renderer>().statistics().is_working_ahead;
   if (!has_opened && !is_in_real_time_ && stage.frame() % kStepsToAFrame != 0) return;
 
   const Clock::time_point drawing = Clock::now();

@@ -1,8 +1,9 @@
 // Takes the steps of a playtest, draws a sample of them into the window, and times both.
 //
 // Drawing every step of two whole episodes would take half an hour. So it draws two steps a second,
-// and each one in which a view opens. While the renderer is getting pictures ready it draws them
-// all, at the game's own rate: decoding ahead gets the time that it has in play, and never more.
+// and each one in which a view opens. From a hint on, and while the renderer is getting pictures
+// ready, it draws them all, at the game's own rate: decoding ahead gets the time that it has in
+// play, and never more.
 #pragma once
 
 #include <map>

@@ -73,8 +73,10 @@ void Launches::measure() {
 }
 
 void show_first_frame(const std::string& folder) {
-  app::WindowedGame game(
-      {.data = folder + "/data", .services = folder + "/services", .size = kScreen});
+  app::WindowedGame game({.data = folder + "/data",
+                          .services = folder + "/services",
+                          .cache = folder + "/cache",
+                          .size = kScreen});
   game.show_frame(0);
   glFinish();
   std::cout << std::endl;

@@ -55,20 +55,13 @@ using ContextHandle = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 // update().
 class OpenAlOutput::Mixer {
  public:
-  /// Null if the device cannot be had.
+  /// Null if the loopback device cannot be had.
   static std::unique_ptr<Mixer> open(Device kind) {
-    static constexpr std::array<ALCint, 7> kLoopbackFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate};
-    const bool is_loopback = kind == Device::Loopback;
-
     auto mixer = std::make_unique<Mixer>();
-    mixer->device_.reset(is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (!mixer->device_) return nullptr;
-    mixer->context_.reset(
-        alcCreateContext(mixer->device_.get(), is_loopback ? kLoopbackFormat.data() : nullptr));
-    if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_.get())) return nullptr;
-    if (!is_loopback) mixer->thread_ = std::jthread(std::bind_front(&Mixer::run, mixer.get()));
+    if (kind == Device::Loopback) return mixer->connect(kind) ? std::move(mixer) : nullptr;
+    // Opening a sound card takes as long as reading a scene. So the mixer's thread does it, and
+    // what the game asks for meanwhile waits for it.
+    mixer->thread_ = std::jthread(std::bind_front(&Mixer::run, mixer.get()));
     return mixer;
   }
 
@@ -105,9 +98,26 @@ class OpenAlOutput::Mixer {
     OpenAlStream stream;
   };
 
+  bool connect(Device kind) {
+    static constexpr std::array<ALCint, 7> kLoopbackFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate};
+    const bool is_loopback = kind == Device::Loopback;
+    device_.reset(is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (!device_) return false;
+    context_.reset(alcCreateContext(device_.get(), is_loopback ? kLoopbackFormat.data() : nullptr));
+    return context_ && alcMakeContextCurrent(context_.get());
+  }
+
   void run(const std::stop_token& stop) {
+    const bool is_connected = connect(Device::Default);
+    if (!is_connected) log_info("There is no sound device: the game plays silently.");
     while (!stop.stop_requested()) {
-      update();
+      if (is_connected) {
+        update();
+      } else {
+        take_requests();
+      }
       std::this_thread::sleep_for(std::chrono::duration<float>(OpenAlStream::kUpdateTime));
     }
   }
@@ -144,7 +154,7 @@ class OpenAlOutput::Mixer {
 };
 
 OpenAlOutput::OpenAlOutput(Device device) : mixer_(Mixer::open(device)) {
-  if (!mixer_) log_info("There is no sound device: the game plays silently.");
+  if (!mixer_) log_info("There is no loopback device: the game plays silently.");
 }
 
 OpenAlOutput::~OpenAlOutput() = default;

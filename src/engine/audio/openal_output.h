@@ -1,7 +1,8 @@
 // The sound card, through OpenAL: `services.emplace<AudioOutput, OpenAlOutput>()`.
 //
 // Every clip is streamed from its file by a thread of the output's own, so neither a long track nor
-// a slow frame is ever heard as a gap. Without a sound device it is silent.
+// a slow frame is ever heard as a gap. That thread also opens the sound card, so that the game need
+// not wait for it; without one it is silent.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,7 @@ class OpenAlOutput : public AudioOutput {
  private:
   class Mixer;
 
-  std::unique_ptr<Mixer> mixer_;  ///< Null without a device.
+  std::unique_ptr<Mixer> mixer_;  ///< Null without a loopback device.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/graphics/foresight.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/scene/fields.h"
@@ -9,16 +10,20 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostHints = 4;
+constexpr std::size_t kMostHints = 8;
 
 /// The lower, the sooner it is needed.
 using Distance = std::tuple<int, int, int>;
 
+/// `expected` has the newest hint last, and what is below it comes first: a room that the player
+/// goes to before the close-ups of the one that they leave.
 Distance distance_of(const Object& object, std::span<const Object* const> expected) {
   int switches = 0;
   int shown_depth = 0;
   for (const Object* step = &object; step; step = step->parent().get()) {
-    if (std::ranges::count(expected, step) > 0) return {0, 0, switches};
+    if (const auto hint = std::ranges::find(expected, step); hint != expected.end()) {
+      return {0, static_cast<int>(expected.end() - hint), switches};
+    }
     switches += step->is_active() ? 0 : 1;
     shown_depth += step->is_shown() ? 1 : 0;
   }
@@ -33,17 +38,39 @@ void Foresight::expect(Object& object) {
   expected_.emplace_back(&object);
 }
 
-std::vector<Sprite> Foresight::guess() {
+void Foresight::survey() {
   const auto& roots = stage().roots();
   if (!roots.empty() && surveyed_root_.get() != roots.back().get()) {
     surveyed_root_ = roots.back().get();
     holders_.clear();
+    model_holders_.clear();
     for (const auto& root : roots) survey(*root);
   }
+}
+
+std::vector<Sprite> Foresight::shown() {
+  survey();
+  std::vector<Sprite> sprites;
+  for (const auto& [component, sprite] : holders_) {
+    if (component && *sprite && component->is_live()) sprites.push_back(*sprite);
+  }
+  return sprites;
+}
+
+std::vector<Sprite> Foresight::guess() {
+  survey();
 
   std::erase_if(expected_, [](const Ref<Object>& object) { return !object || object->is_shown(); });
   std::vector<const Object*> expected;
   for (const Ref<Object>& object : expected_) expected.push_back(object.get());
+
+  expected_models_.clear();
+  for (const auto& [component, mesh] : model_holders_) {
+    if (!component || !*mesh || component->is_live()) continue;
+    if (std::get<0>(distance_of(component->object(), expected)) == 0) {
+      expected_models_.push_back(*mesh);
+    }
+  }
 
   std::vector<std::pair<Distance, const Sprite*>> hidden;
   for (const auto& [component, sprite] : holders_) {
@@ -58,11 +85,26 @@ std::vector<Sprite> Foresight::guess() {
   return sprites;
 }
 
+void Foresight::release_models() {
+  survey();
+  std::set<const ModelFile*> needed;
+  for (const Mesh& mesh : expected_models_) needed.insert(mesh.file());
+  // A collider may ask for the triangles of a shown object whose renderer is off.
+  for (const auto& [component, mesh] : model_holders_) {
+    if (component && component->object().is_shown()) needed.insert(mesh->file());
+  }
+  for (const auto& [component, mesh] : model_holders_) {
+    if (component && !needed.contains(mesh->file())) mesh->release();
+  }
+}
+
 void Foresight::survey(Object& object) {
   for (const auto& component : object.components()) {
     const Fields fields = Fields::of(*component);
-    const Field* field = fields.find("sprite");
-    if (field && field->as<Sprite>()) holders_.push_back({component.get(), field->as<Sprite>()});
+    const Field* sprite = fields.find("sprite");
+    if (sprite && sprite->as<Sprite>()) holders_.push_back({component.get(), sprite->as<Sprite>()});
+    const Field* mesh = fields.find("mesh");
+    if (mesh && mesh->as<Mesh>()) model_holders_.push_back({component.get(), mesh->as<Mesh>()});
   }
   for (const auto& child : object.children()) survey(*child);
 }

@@ -3,10 +3,15 @@
 // It knows every component with a field called `sprite`. A picture is the nearer, the deeper in the
 // tree its branch leaves what is shown, and the fewer objects must be switched on to show it: the
 // other states of a drawer come before the room's other walls, and those before other rooms.
+//
+// It also knows every component with a field called `mesh`. Models are far dearer to hold, so only
+// those below a hint are expected: their files are read, and then their pictures come first. Those
+// that are neither shown nor expected are let go of.
 #pragma once
 
 #include <vector>
 
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
@@ -18,18 +23,29 @@ class Foresight {
 
   /// The pictures of the hidden objects, the likeliest first.
   std::vector<Sprite> guess();
+  /// Those of the objects that are shown, whether or not anything covers them.
+  std::vector<Sprite> shown();
+  /// The models of the hidden objects below the hints, as of the last guess.
+  const std::vector<Mesh>& expected_models() const { return expected_models_; }
+  /// Lets go of the models that nothing shows and that are not expected.
+  void release_models();
 
  private:
+  template <class T>
   struct Holder {
     Ref<Component> component;
-    const Sprite* sprite;  ///< A field of the component.
+    const T* field;
   };
 
+  /// Finds the holders anew if the scene has changed.
+  void survey();
   void survey(Object& object);
 
   Ref<Object> surveyed_root_;  ///< The last root: another one means another scene.
-  std::vector<Holder> holders_;
+  std::vector<Holder<Sprite>> holders_;
+  std::vector<Holder<Mesh>> model_holders_;
   std::vector<Ref<Object>> expected_;
+  std::vector<Mesh> expected_models_;
 };
 
 }  // namespace engine

@@ -27,6 +27,16 @@ const Shape& Mesh::shape() const {
   return file_ ? file_->shape(index_) : kNone;
 }
 
+void Mesh::read_ahead() const {
+  if (file_) file_->read_ahead();
+}
+
+bool Mesh::is_read() const { return !file_ || file_->is_read(); }
+
+void Mesh::release() const {
+  if (file_) file_->release();
+}
+
 void Codec<Mesh>::read(const Node& node, Mesh& value, const ReadContext& context) {
   const std::size_t hash = node.text().find('#');
   if (hash == std::string::npos) node.fail("a mesh is written as MODEL#NUMBER");

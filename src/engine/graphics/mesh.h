@@ -26,6 +26,14 @@ class Mesh {
   const std::string& name() const { return name_; }
   const Shape& shape() const;
 
+  /// Begins to read the model's file on another thread, so that shape() need not wait for it.
+  void read_ahead() const;
+  bool is_read() const;
+  /// Lets go of the shapes of the whole model, which are read again when next asked for.
+  void release() const;
+  /// The same for all meshes of one model.
+  const ModelFile* file() const { return file_.get(); }
+
  private:
   friend struct Codec<Mesh>;
 

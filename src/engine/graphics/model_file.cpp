@@ -142,7 +142,7 @@ Shape read_shape(const tinygltf::Model& model, const Pictures& pictures,
   return shape;
 }
 
-std::vector<Shape> read_shapes(const std::string& path) {
+std::vector<Shape> parse_shapes(const std::string& path) {
   const tinygltf::Model model = parse(path);
   Pictures pictures;
   for (const tinygltf::Image& image : model.images) {
@@ -228,19 +228,36 @@ std::string not_a_model(std::string_view file, const std::exception& fault) {
                      dangles ? "it refers to something that it does not have" : fault.what());
 }
 
+std::vector<Shape> read_shapes(const std::string& path) {
+  try {
+    return parse_shapes(path);
+  } catch (const std::exception& fault) {
+    log_error("{}", not_a_model(path, fault));
+    return {};
+  }
+}
+
 }  // namespace
 
 const Shape& ModelFile::shape(int index) {
   static const Shape kEmpty;
-  if (!shapes_) {
-    shapes_.emplace();
-    try {
-      shapes_ = read_shapes(path_);
-    } catch (const std::exception& fault) {
-      log_error("{}", not_a_model(path_, fault));
-    }
-  }
+  if (!shapes_) shapes_ = reading_.valid() ? reading_.get() : read_shapes(path_);
   return index >= 0 && index < std::ssize(*shapes_) ? (*shapes_)[index] : kEmpty;
+}
+
+void ModelFile::read_ahead() {
+  if (!shapes_ && !reading_.valid()) reading_ = std::async(std::launch::async, read_shapes, path_);
+}
+
+void ModelFile::release() {
+  if (reading_.valid() && !is_read()) return;
+  reading_ = {};
+  if (shapes_ && !shapes_->empty()) shapes_.reset();
+}
+
+bool ModelFile::is_read() const {
+  return shapes_ || (reading_.valid() &&
+                     reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 Node outline_model(const Node& name, const Resources& resources) {

@@ -2,10 +2,11 @@
 // that looks along +z.
 //
 // A scene needs only the outline of the model's nodes. Shapes wait until they are first asked for,
-// and pictures stay undecoded until they are drawn.
+// or are read ahead on another thread, and pictures stay undecoded until they are drawn.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +56,20 @@ class ModelFile {
  public:
   explicit ModelFile(std::string path) : path_(std::move(path)) {}
 
-  /// Empty if the file is faulty, which is logged once, or has no such mesh.
+  /// Empty if the file is faulty, which is logged once, or has no such mesh. Waits for a reading
+  /// that is underway.
   const Shape& shape(int index);
+
+  /// Begins to read the file on another thread, unless that has begun already.
+  void read_ahead();
+  /// Forgets the shapes, which shape() then reads again. Those of a faulty file stay empty.
+  void release();
+  /// Whether shape() would not have to wait.
+  bool is_read() const;
 
  private:
   std::string path_;
+  std::future<std::vector<Shape>> reading_;
   std::optional<std::vector<Shape>> shapes_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/foresight.h"
 #include "engine/graphics/gl/compositor.h"
+#include "engine/graphics/model_file.h"
 #include "engine/graphics/recording.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
@@ -32,37 +33,60 @@ Bitmap read_back(glm::ivec2 size) {
 }  // namespace
 
 struct Renderer::Backend {
-  explicit Backend(std::size_t texture_budget) : textures(texture_budget) {}
+  Backend(std::size_t texture_budget, std::string program_folder)
+      : textures(texture_budget), programs(std::move(program_folder)) {}
 
   /// Pictures that are shown but covered, faded out or off screen are the likeliest of all.
   void look_ahead() {
+    foresight.release_models();
     std::vector<Sprite> now;
     for (const Run& run : list.runs) {
       if (run.paint.sprite && std::ranges::count(now, run.paint.sprite) == 0) {
         now.push_back(run.paint.sprite);
       }
     }
-    if (now == shown && !has_new_hint) return;
+    if (now == shown && !has_new_hint && !is_reading_models) return;
     shown = now;
     has_new_hint = false;
     std::ranges::move(foresight.guess(), std::back_inserter(now));
-    textures.wish_for(now);
+    textures.wish_for(pictures_of_expected_models(), now);
+  }
+
+  /// Those whose files have been read; the others begin to be.
+  std::vector<gl::Textures::Embedded> pictures_of_expected_models() {
+    std::vector<gl::Textures::Embedded> pictures;
+    is_reading_models = false;
+    for (const Mesh& mesh : foresight.expected_models()) {
+      mesh.read_ahead();
+      is_reading_models = is_reading_models || !mesh.is_read();
+      if (!mesh.is_read()) continue;
+      for (const Surface& surface : mesh.shape().surfaces) {
+        if (surface.picture && std::ranges::count(pictures, surface.picture) == 0) {
+          pictures.push_back(surface.picture);
+        }
+      }
+    }
+    return pictures;
   }
 
   DrawList list;
   gl::Textures textures;
-  gl::Compositor compositor{list, textures};
+  gl::ProgramCache programs;
+  gl::Compositor compositor{list, textures, programs};
   Foresight foresight;
   std::vector<Sprite> shown;
   bool has_new_hint = true;
+  bool is_reading_models = false;
 };
 
-Renderer::Renderer(std::size_t texture_budget)
-    : backend_(std::make_unique<Backend>(texture_budget)) {}
+Renderer::Renderer(std::size_t texture_budget, std::string program_folder)
+    : backend_(std::make_unique<Backend>(texture_budget, std::move(program_folder))) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::get_ready() {
+  // Laying out the texts takes as long as decoding a large picture, so that begins first.
+  for (const Sprite& sprite : backend_->foresight.shown()) backend_->textures.announce(sprite);
   record_stage(backend_->list);
   for (const Run& run : backend_->list.runs) {
     if (run.paint.sprite) backend_->textures.announce(run.paint.sprite);
@@ -98,7 +122,8 @@ void Renderer::foresee(Object& object) {
 Renderer::Statistics Renderer::statistics() const {
   return {backend_->compositor.draw_calls(), backend_->compositor.screens_filled(),
           backend_->textures.awaited(), backend_->textures.bytes(),
-          backend_->textures.is_working_ahead()};
+          backend_->textures.is_working_ahead() || backend_->is_reading_models ||
+              backend_->has_new_hint};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/bitmap.h"
 
@@ -18,8 +19,10 @@ class Renderer {
  public:
   static constexpr std::size_t kDefaultTextureBudget = std::size_t{48} << 20;
 
-  /// The budget is in bytes. What one frame shows may exceed it.
-  explicit Renderer(std::size_t texture_budget = kDefaultTextureBudget);
+  /// The budget is in bytes. What one frame shows may exceed it. Compiled programs are kept in the
+  /// folder, if one is given, for the next run.
+  explicit Renderer(std::size_t texture_budget = kDefaultTextureBudget,
+                    std::string program_folder = "");
   ~Renderer();
 
   /// Sets the texts of the next frame and begins to decode its pictures. It needs no context.
@@ -39,7 +42,8 @@ class Renderer {
     float screens_filled = 0;  ///< The area around each flat draw call, summed, in screens.
     int pictures_awaited = 0;  ///< Those that were not ready ahead of need.
     std::size_t texture_bytes = 0;
-    bool is_working_ahead = false;  ///< The next frames will get more pictures ready.
+    /// The next frames will get more pictures ready, also for a hint that came since.
+    bool is_working_ahead = false;
   };
   Statistics statistics() const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
 #include "engine/scene/stage.h"
@@ -146,6 +147,11 @@ void Inventory_Manager::SelectItem(int slotIdx) {
   PlayUI::instance->Show_SelectItemName(slot.itemName, place.x, place.y);
   button_detailView->interactable = true;
   log_info("선택한 아이템 : [{}] {}", selectItemId, slot.itemName);
+  // What a selected item opens is its view, so its model gets ready meanwhile.
+  for (const Ref<Object>& opened :
+       {itemViewRoot ? itemViewRoot->child(slot.modelName) : nullptr, detailItemUI}) {
+    if (opened) service<Renderer>().foresee(*opened);
+  }
 
   if (is_tutorial && selectItemId == tutorial_item::kCrank) {
     TutorialCtrl::instance->Show_Tutorial(tutorial_step::kUseCrank);

@@ -11,6 +11,7 @@
 #include "play/events/play_ctrl.h"
 #include "play/hud/play_ui.h"
 #include "play/rooms/scroll_ctrl.h"
+#include "play/rooms/zoom_object_info.h"
 
 namespace game {
 
@@ -29,6 +30,14 @@ Routine RoomDirectionCtrl::take_over_buttons() {
   hud.Set_MoveButton();
   ScrollCtrl::instance->fit_to(object());
   for (const auto& side : obj_sideRooms) service<Renderer>().foresee(*side);
+  // So are the close-ups that a tap on this view opens.
+  for (const Ref<MyState>& state : object().find_all_below<MyState>()) {
+    for (const MyEvent& step : state->handEvents) {
+      for (const Ref<Object>& shown : step.activeStateArray) {
+        if (shown && shown->get<ZoomObjectInfo>()) service<Renderer>().foresee(*shown);
+      }
+    }
+  }
 }
 
 void RoomDirectionCtrl::turn(int direction) {

@@ -13,6 +13,9 @@ namespace {
 constexpr float kBlurHeight = 216;
 constexpr float kMaskScale = 0.5F;
 constexpr int kSamples = 4;
+/// Smooth outlines are drawn in strips of no more pixels than this, so that their samples, which
+/// take 32 bytes a pixel, never hold much memory.
+constexpr int kStripPixels = 256 * 1024;
 /// Models that move are drawn in haste with no more pixels than this.
 constexpr float kRoughPixels = 320'000;
 /// A hand that turns a model halts for a frame or two all the time, which is no rest.
@@ -41,7 +44,7 @@ int blurs_before(const DrawList& list, const Run& run) {
 
 }  // namespace
 
-Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples) {
+Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples), size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -50,6 +53,7 @@ Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples) {
   };
   attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
   attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (count > 0) resolved.emplace(size);
 }
 
 bool Compositor::Aside::needs(std::size_t content) {
@@ -184,7 +188,10 @@ void Compositor::prepare_models(int view_index) {
   const glm::ivec2 size = glm::max(held, wanted);
   const int samples = aside.is_rough ? 0 : kSamples;
   aside.resize(size);
-  if (!aside.samples || aside.samples->count != samples) aside.samples.emplace(size, samples);
+  const glm::ivec2 strip(size.x, samples == 0 ? size.y : std::max(1, kStripPixels / size.x));
+  if (!aside.samples || aside.samples->count != samples || aside.samples->size != strip) {
+    aside.samples.emplace(strip, samples);
+  }
 
   const float scale = aside.is_rough ? std::sqrt(clamp01(kRoughPixels / area(view.bounds))) : 1;
   const vec2 screen = scaled(list_.screen, scale);
@@ -192,19 +199,29 @@ void Compositor::prepare_models(int view_index) {
   aside.window = {mapping.origin / screen, screen / vec2(size)};
 
   const glm::ivec2 used = glm::ceil(view.bounds.max * mapping.scale) - mapping.origin + 1.0F;
-  begin(aside.samples->framebuffer, mapping, Color(0));
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, used.x, used.y);
-  draw_calls_ += models_.draw(view);
-  draw(view.runs_in_depth, mapping);
-  glDisable(GL_DEPTH_TEST);
+  for (int low = 0; low < used.y; low += strip.y) {
+    const int rows = std::min(strip.y, used.y - low);
+    const Mapping part{mapping.scale, mapping.origin + vec2(0, low)};
+    begin(aside.samples->framebuffer, part, Color(0));
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, used.x, rows);
+    draw_calls_ += models_.draw(view);
+    draw(view.runs_in_depth, part);
+    glDisable(GL_DEPTH_TEST);
 
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aside.target->framebuffer);
-  glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  if (is_hasty_ && !aside.is_rough) aside.samples.reset();  // They are large, and done with.
+    if (const std::optional<Target>& resolved = aside.samples->resolved) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->framebuffer);
+      glBlitFramebuffer(0, 0, used.x, rows, 0, 0, used.x, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved->framebuffer);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aside.target->framebuffer);
+    glBlitFramebuffer(0, 0, used.x, rows, 0, low, used.x, low + rows, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  if (is_hasty_ && !aside.is_rough) aside.samples.reset();  // They are done with.
 }
 
 // What lies behind the blur is drawn straight into the small target; where the blur is opaque, it
@@ -227,7 +244,7 @@ void Compositor::prepare_blur(const Run& run) {
 }
 
 void Compositor::spread(Target& from, const Target& to, vec2 direction) {
-  if (!blur_program_) blur_program_.emplace("", kBlurVertexShader, kBlurFragmentShader);
+  if (!blur_program_) blur_program_.emplace("", kBlurVertexShader, kBlurFragmentShader, &cache_);
   blur_program_->use();
   blur_program_->set("texel", direction / vec2(from.texture.size()));
   from.texture.bind({});
@@ -297,7 +314,8 @@ const Program& Compositor::program_for(const Run& run) {
   const std::string switches =
       fmt::format("#define FILL_{}\n#define EFFECT_{}\n#define MASK_{}\n", enum_name(run.fill),
                   enum_name(run.paint.effect), enum_name(run.paint.mask));
-  return programs_.try_emplace(key, switches, kFlatVertexShader, kFlatFragmentShader).first->second;
+  return programs_.try_emplace(key, switches, kFlatVertexShader, kFlatFragmentShader, &cache_)
+      .first->second;
 }
 
 }  // namespace engine::gl

@@ -13,14 +13,15 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl/model_pass.h"
+#include "engine/graphics/gl/program_cache.h"
 #include "engine/graphics/gl/textures.h"
 
 namespace engine::gl {
 
 class Compositor {
  public:
-  Compositor(const DrawList& list, Textures& textures)
-      : list_(list), textures_(textures), models_(textures) {}
+  Compositor(const DrawList& list, Textures& textures, const ProgramCache& cache)
+      : list_(list), textures_(textures), cache_(cache), models_(textures, cache) {}
 
   /// Without a graphics card, smooth outlines cost several frames' time. In `haste`, models then
   /// get them only once they rest.
@@ -40,13 +41,17 @@ class Compositor {
   };
 
   /// Colour and depth with `count` samples to a pixel: 0 for a plain one, more for smooth outlines.
+  /// Those of smooth outlines cover a strip of the models at a time.
   struct Samples {
     Samples(glm::ivec2 size, int samples);
 
     int count;
+    glm::ivec2 size;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer framebuffer;
+    /// With samples: a strip of plain pixels, because samples cannot be blitted to another place.
+    std::optional<Target> resolved;
   };
 
   struct Aside {
@@ -92,6 +97,7 @@ class Compositor {
 
   const DrawList& list_;
   Textures& textures_;
+  const ProgramCache& cache_;
   ModelPass models_;
   std::map<std::tuple<Fill, Paint::Effect, Paint::Mask>, Program> programs_;
   std::optional<Program> blur_program_;

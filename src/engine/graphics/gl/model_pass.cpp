@@ -94,7 +94,8 @@ const Program& ModelPass::program_for(bool has_picture, bool is_lit) {
   const std::string switches =
       std::string(has_picture ? "#define PICTURE\n" : "") + (is_lit ? "#define LIT\n" : "");
   return programs_
-      .try_emplace({has_picture, is_lit}, switches, kModelVertexShader, kModelFragmentShader)
+      .try_emplace({has_picture, is_lit}, switches, kModelVertexShader, kModelFragmentShader,
+                   &cache_)
       .first->second;
 }
 

@@ -4,13 +4,14 @@
 #include <map>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/program_cache.h"
 #include "engine/graphics/gl/textures.h"
 
 namespace engine::gl {
 
 class ModelPass {
  public:
-  explicit ModelPass(Textures& textures) : textures_(textures) {}
+  ModelPass(Textures& textures, const ProgramCache& cache) : textures_(textures), cache_(cache) {}
 
   /// Into a framebuffer with depth. Returns the number of calls that it took.
   int draw(const View& view);
@@ -20,6 +21,7 @@ class ModelPass {
   const Program& program_for(bool has_picture, bool is_lit);
 
   Textures& textures_;
+  const ProgramCache& cache_;
   std::map<std::pair<bool, bool>, Program> programs_;
 };
 

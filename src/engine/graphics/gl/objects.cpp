@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/graphics/gl/program_cache.h"
 
 namespace engine::gl {
 namespace {
 
-void attach(GLuint program, GLenum stage, std::string_view switches, std::string_view body) {
-  const std::string source =
-      fmt::format("#version 300 es\nprecision highp float;\n{}{}", switches, body);
+std::string source_of(std::string_view switches, std::string_view body) {
+  return fmt::format("#version 300 es\nprecision highp float;\n{}{}", switches, body);
+}
+
+void attach(GLuint program, GLenum stage, const std::string& source) {
   const char* text = source.c_str();
 
   const GLuint shader = glCreateShader(stage);
@@ -69,14 +72,30 @@ Target::Target(glm::ivec2 size) : texture(size, Texture::Channels::four, nullptr
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
 }
 
-Program::Program(std::string_view switches, std::string_view vertex, std::string_view fragment)
+Program::Program(std::string_view switches, std::string_view vertex, std::string_view fragment,
+                 const ProgramCache* cache)
     : name_(glCreateProgram()) {
-  attach(name_, GL_VERTEX_SHADER, switches, vertex);
-  attach(name_, GL_FRAGMENT_SHADER, switches, fragment);
+  const std::string vertex_source = source_of(switches, vertex);
+  const std::string fragment_source = source_of(switches, fragment);
+  const std::string both = vertex_source + '\0' + fragment_source;
+  if (cache && cache->load(name_, both)) return;
+  if (cache) {
+    // What the driver refused may have left the program in any state.
+    glDeleteProgram(name_);
+    name_ = glCreateProgram();
+    glProgramParameteri(name_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  }
+
+  attach(name_, GL_VERTEX_SHADER, vertex_source);
+  attach(name_, GL_FRAGMENT_SHADER, fragment_source);
   glLinkProgram(name_);
   GLint is_linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &is_linked);
-  if (!is_linked) log_error("a shader does not link");
+  if (!is_linked) {
+    log_error("a shader does not link");
+  } else if (cache) {
+    cache->keep(name_, both);
+  }
 }
 
 void Program::set(const char* uniform, int value) const {

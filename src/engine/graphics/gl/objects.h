@@ -67,10 +67,14 @@ struct Target {
   Framebuffer framebuffer;
 };
 
+class ProgramCache;
+
 class Program {
  public:
-  /// `switches` goes before both texts. A fault is logged, and the program then draws nothing.
-  Program(std::string_view switches, std::string_view vertex, std::string_view fragment);
+  /// `switches` goes before both texts. A fault is logged, and the program then draws nothing. With
+  /// a cache, what it keeps of the same texts is used in place of compiling them.
+  Program(std::string_view switches, std::string_view vertex, std::string_view fragment,
+          const ProgramCache* cache = nullptr);
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(name_); }
 

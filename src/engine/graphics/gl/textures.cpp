@@ -37,9 +37,22 @@ std::vector<Bitmap> decode_file(const std::string& path) {
   return decode_levels(bytes.view());
 }
 
-std::size_t bytes_for(const Sprite& sprite) {
-  const auto pixels = static_cast<std::size_t>(sprite.size().x * sprite.size().y);
+std::size_t bytes_for(glm::ivec2 size) {
+  const auto pixels = static_cast<std::size_t>(size.x * size.y);
   return pixels <= kLargestWithCopies ? 4 * pixels * 4 / 3 : 4 * pixels;
+}
+
+/// The size of a picture inside a model is known only once it is decoded; a guess will do.
+constexpr std::size_t kGuessedPixelsPerByte = 10;
+
+Textures::Wish wish_of(const Sprite& sprite) {
+  return {sprite.path(), bytes_for(sprite.size()),
+          [path = sprite.path()] { return decode_file(path); }};
+}
+
+Textures::Wish wish_of(const Textures::Embedded& picture) {
+  return {picture->name, 4 * kGuessedPixelsPerByte * picture->file_bytes.size(),
+          [picture] { return decode_levels(picture->file_bytes); }};
 }
 
 }  // namespace
@@ -49,11 +62,11 @@ bool Textures::Entry::is_decoded() const {
          decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Textures::Entry& Textures::request(const Sprite& sprite) {
-  Entry& entry = entries_[sprite.path()];
+Textures::Entry& Textures::request(const Wish& wish) {
+  Entry& entry = entries_[wish.name];
   if (!entry.texture && !entry.decoding.valid()) {
-    entry.expected_bytes = bytes_for(sprite);
-    entry.decoding = std::async(std::launch::async, decode_file, sprite.path());
+    entry.expected_bytes = wish.expected_bytes;
+    entry.decoding = std::async(std::launch::async, wish.decode);
   }
   return entry;
 }
@@ -62,7 +75,7 @@ void Textures::announce(const Sprite& sprite) {
   Entry& entry = entries_[sprite.path()];
   if (std::exchange(entry.last_shown, frame_) == frame_) return;
   if (!entry.texture && !entry.is_decoded()) ++awaited_;
-  request(sprite);
+  if (!entry.texture && !entry.decoding.valid()) request(wish_of(sprite));
 }
 
 Texture& Textures::of(const Sprite& sprite) {
@@ -74,10 +87,9 @@ Texture& Textures::of(const Sprite& sprite) {
 
 void Textures::announce(const std::shared_ptr<const EmbeddedPicture>& picture) {
   Entry& entry = entries_[picture->name];
-  entry.last_shown = frame_;
-  if (entry.texture || entry.decoding.valid()) return;
-  entry.decoding =
-      std::async(std::launch::async, [picture] { return decode_levels(picture->file_bytes); });
+  if (std::exchange(entry.last_shown, frame_) == frame_) return;
+  if (!entry.texture && !entry.is_decoded()) ++awaited_;
+  if (!entry.texture && !entry.decoding.valid()) request(wish_of(picture));
 }
 
 Texture& Textures::of(const std::shared_ptr<const EmbeddedPicture>& picture) {
@@ -109,7 +121,7 @@ void Textures::upload(const std::string& name, Entry& entry, Levels levels) {
   entry.texture.emplace(levels);
 }
 
-void Textures::wish_for(const std::vector<Sprite>& sprites) {
+void Textures::wish_for(const std::vector<Embedded>& pictures, const std::vector<Sprite>& sprites) {
   std::size_t spent = 0;
   for (auto& [name, entry] : entries_) {
     entry.is_wished_for = entry.texture && entry.last_shown == frame_;
@@ -117,15 +129,18 @@ void Textures::wish_for(const std::vector<Sprite>& sprites) {
   }
 
   wishes_.clear();
-  for (const Sprite& sprite : sprites) {
-    Entry& entry = entries_[sprite.path()];
-    const std::size_t cost = entry.texture ? entry.texture->bytes() : bytes_for(sprite);
-    if (entry.is_wished_for || spent + cost > budget_) continue;
-    spent += cost;
-    entry.is_wished_for = true;
-    if (!entry.texture) wishes_.push_back(sprite);
-  }
+  for (const Embedded& picture : pictures) wish(wish_of(picture), spent);
+  for (const Sprite& sprite : sprites) wish(wish_of(sprite), spent);
   std::ranges::reverse(wishes_);
+}
+
+void Textures::wish(Wish wish, std::size_t& spent) {
+  Entry& entry = entries_[wish.name];
+  const std::size_t cost = entry.texture ? entry.texture->bytes() : wish.expected_bytes;
+  if (entry.is_wished_for || spent + cost > budget_) return;
+  spent += cost;
+  entry.is_wished_for = true;
+  if (!entry.texture) wishes_.push_back(std::move(wish));
 }
 
 void Textures::end_frame() {

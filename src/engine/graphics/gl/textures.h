@@ -5,6 +5,7 @@
 // one error and is transparent.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -33,8 +34,19 @@ class Textures {
   Texture& of(const std::shared_ptr<const EmbeddedPicture>& picture);
   Texture& of(const std::shared_ptr<GlyphSheet>& sheet);
 
-  /// What to have ready: as many from the front as the budget leaves room for.
-  void wish_for(const std::vector<Sprite>& sprites);
+  using Embedded = std::shared_ptr<const EmbeddedPicture>;
+  /// A picture and its smaller copies, if it gets any. None at all of a faulty file.
+  using Levels = std::vector<Bitmap>;
+  /// A picture to decode ahead of need.
+  struct Wish {
+    std::string name;
+    std::size_t expected_bytes;
+    std::function<Levels()> decode;
+  };
+
+  /// What to have ready: as many from the front as the budget leaves room for, the pictures inside
+  /// models first.
+  void wish_for(const std::vector<Embedded>& pictures, const std::vector<Sprite>& sprites);
 
   /// Gets on with the wishes and keeps to the budget.
   void end_frame();
@@ -45,9 +57,6 @@ class Textures {
   int awaited() const { return awaited_before_; }
 
  private:
-  /// A picture and its smaller copies, if it gets any. None at all of a faulty file.
-  using Levels = std::vector<Bitmap>;
-
   struct Entry {
     std::future<Levels> decoding;
     std::size_t expected_bytes = 0;
@@ -59,14 +68,16 @@ class Textures {
     bool is_decoded() const;
   };
 
-  Entry& request(const Sprite& sprite);
+  Entry& request(const Wish& wish);
+  /// Unless it has been wished for already, or is beyond the budget.
+  void wish(Wish wish, std::size_t& spent);
   void upload(const std::string& name, Entry& entry, Levels levels);
   void work_ahead();
   void keep_to_budget();
 
   std::size_t budget_;
   std::unordered_map<std::string, Entry> entries_;
-  std::vector<Sprite> wishes_;  ///< Not yet begun; the most urgent last.
+  std::vector<Wish> wishes_;  ///< Not yet begun; the most urgent last.
   std::map<std::weak_ptr<GlyphSheet>, Texture, std::owner_less<>> sheets_;
   std::int64_t frame_ = 0;
   int awaited_ = 0;
