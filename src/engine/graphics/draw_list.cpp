@@ -28,7 +28,7 @@ bool can_join(const Run& a, const Run& b) {
   const auto state = [](const Run& run) {
     return std::tie(run.fill, run.view, run.scissor.min, run.scissor.max, run.is_opaque,
                     run.is_shrunk, run.paint.sprite, run.paint.glyphs, run.paint.effect,
-                    run.paint.amount, run.paint.mask);
+                    run.paint.amount, run.paint.mask, run.paint.is_speck);
   };
   return a.first_vertex + a.vertex_count == b.first_vertex && a.fill != Fill::blur &&
          state(a) == state(b);
@@ -171,21 +171,31 @@ std::size_t DrawList::fingerprint(std::span<const Run> some) const {
   return some.empty() ? Fingerprint(screen).value() : fingerprints(some).back();
 }
 
-std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some) const {
+std::size_t DrawList::fingerprint_behind_blur(std::span<const Run> some) const {
+  return some.empty() ? Fingerprint(screen).value() : fingerprints(some, false).back();
+}
+
+std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some,
+                                                bool follows_specks) const {
   Fingerprint print(screen);
   std::vector<std::size_t> each;
   each.reserve(some.size());
   for (const Run& run : some) {
     const Paint& paint = run.paint;
-    print.add(run.fill, run.scissor, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
+    print.add(run.fill, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
     print.add_text(paint.sprite.name());
+    if (paint.is_speck && !follows_specks) {
+      each.push_back(print.value());
+      continue;
+    }
+    print.add(run.scissor);
     print.add_all(std::span(vertices).subspan(run.first_vertex, run.vertex_count));
     if (paint.glyphs) print.add(paint.glyphs->changes());
     if (run.fill == Fill::models) print.add(fingerprint_of_models(views[run.view]));
     if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
       print.add(fingerprint(views[run.view].mask_shapes));
     }
-    if (run.fill == Fill::blur) print.add(fingerprint({runs.data(), index_of(run)}));
+    if (run.fill == Fill::blur) print.add(fingerprint_behind_blur({runs.data(), index_of(run)}));
     each.push_back(print.value());
   }
   return each;

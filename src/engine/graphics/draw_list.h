@@ -91,7 +91,10 @@ class DrawList {
   // Equal for equal drawing, so that what was drawn aside can be kept from frame to frame.
   std::size_t fingerprint(std::span<const Run> some) const;
   /// Of each run together with all before it.
-  std::vector<std::size_t> fingerprints(std::span<const Run> some) const;
+  std::vector<std::size_t> fingerprints(std::span<const Run> some,
+                                        bool follows_specks = true) const;
+  /// Of what a blur shows: where specks are does not count.
+  std::size_t fingerprint_behind_blur(std::span<const Run> some) const;
   std::size_t fingerprint_of_models(const View& view) const;
 
   /// The index of the run that this one of visible_runs() begins with.

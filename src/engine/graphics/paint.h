@@ -42,6 +42,9 @@ struct Paint {
   Mask mask = Mask::none;
   bool is_additive = false;  ///< Adds light instead of covering.
   bool is_on_top = false;    ///< Under a perspective camera: no model hides it.
+  /// One of many small things that move all the time. A blur over them does not follow them: it
+  /// spreads each over so many pixels that it is lost.
+  bool is_speck = false;
 };
 
 }  // namespace engine

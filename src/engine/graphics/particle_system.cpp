@@ -89,7 +89,8 @@ void ParticleSystem::advance() {
 void ParticleSystem::draw(Painter& painter) const {
   if (particles_.empty()) return;
   const mat4 to_world = facing(painter.camera(), object().world_matrix());
-  const Paint paint{.sprite = sprite, .is_additive = is_additive, .is_on_top = true};
+  const Paint paint{
+      .sprite = sprite, .is_additive = is_additive, .is_on_top = true, .is_speck = true};
   const vec2 shape = sprite ? sprite.size() / std::max(sprite.size().x, sprite.size().y) : vec2(1);
 
   for (const Particle& particle : particles_) {

@@ -229,7 +229,7 @@ void Compositor::prepare_models(int view_index) {
 void Compositor::prepare_blur(const Run& run) {
   const std::vector<Run> behind = list_.visible_runs(list_.index_of(run));
   Aside& blur = blurs_[blurs_before(list_, run)];
-  if (!blur.needs(list_.fingerprint(behind))) return;
+  if (!blur.needs(list_.fingerprint_behind_blur(behind))) return;
 
   prepare(behind);
   blur.drawing = ++drawings_;
