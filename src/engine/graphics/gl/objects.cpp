@@ -42,11 +42,21 @@ Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels)
 }
 
 Texture::Texture(std::span<const Bitmap> levels)
-    : Texture(levels.front().size, Channels::four, levels.front().bytes.data()) {
+    : size_(levels.front().size), channels_(Channels::four) {
   has_copies_ = levels.size() > 1;
-  for (int level = 0; const auto& [size, bytes] : levels.subspan(1)) {
-    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bytes.data());
+  bind({});
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!has_copies_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels.front().bytes.data());
+    return;
+  }
+  // Storage for all the copies at once: given one at a time, the driver copies the rest over
+  // again as each arrives.
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size_.x, size_.y);
+  for (int level = 0; const auto& [size, bytes] : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bytes.data());
   }
 }
 
