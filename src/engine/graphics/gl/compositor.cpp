@@ -83,6 +83,9 @@ void Compositor::draw(GLuint framebuffer, Pace pace) {
   if (kept > 0) show_still(framebuffer);
   draw(std::span(runs).subspan(kept), {});
 
+  for (auto& [view, aside] : model_views_) {
+    if (!aside.is_shown && aside.target) spare_models_ = std::move(aside);
+  }
   for (auto* asides : {&masks_, &model_views_, &blurs_}) {
     std::erase_if(*asides, [](const auto& aside) { return !aside.second.is_shown; });
     for (auto& [key, aside] : *asides) aside.is_shown = false;
@@ -183,6 +186,11 @@ void Compositor::prepare_models(int view_index) {
   aside.drawing = ++drawings_;
 
   prepare(view.runs_in_depth);
+  if (!aside.target && spare_models_.target) {
+    aside.target = std::move(spare_models_.target);
+    aside.samples = std::move(spare_models_.samples);
+    spare_models_ = {};
+  }
   const glm::ivec2 held = aside.target ? aside.target->texture.size() : glm::ivec2(0);
   const glm::ivec2 wanted = (glm::ivec2(view.bounds.size()) + kGrowth) / kGrowth * kGrowth;
   const glm::ivec2 size = glm::max(held, wanted);

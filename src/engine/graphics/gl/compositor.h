@@ -105,6 +105,9 @@ class Compositor {
   std::map<int, Aside> masks_;        ///< By view.
   std::map<int, Aside> model_views_;  ///< By view.
   std::map<int, Aside> blurs_;        ///< By how many blurs come before.
+  /// The targets of the models that were shown last. Made anew, they cost the frame in which an
+  /// item opens as much as drawing it.
+  Aside spare_models_;
   std::uint64_t drawings_ = 0;        ///< Of asides, so far.
   Still still_;
   std::vector<std::size_t> last_fingerprints_;  ///< Of the last frame's runs.
