@@ -164,6 +164,28 @@ TEST_F(PaintingTest, TheBlurSoftensWhatIsBehindItAndFollowsItsChanges) {
   EXPECT_LT(seen_at(0, 0).r, 215);
 }
 
+TEST_F(PaintingTest, ABlurLaysATintOnAsItIsDrawnAndDoesNotFollowSpecks) {
+  paint_quarters();
+  auto speck = std::make_shared<float>(-90.0F);
+  sketch(
+      [=](Painter& painter) {
+        painter.draw({.is_speck = true}, Quad{.rect = {{*speck, -40}, {*speck + 2, -38}}});
+        painter.draw({.effect = Paint::Effect::blur}, kWholeScreen);
+        painter.draw({}, Quad{.rect = kWholeScreen.rect, .color = {0, 0, 1, 0.5}});
+      },
+      "- {name: room, scale: 200, SpriteRenderer: {sprite: quarters}}\n");
+  EXPECT_THAT(seen_at(-50, 30), IsAbout(Rgb(128, 0, 128)));
+  // Drawn into the still and copied from it: without the tint laid on, three screens.
+  EXPECT_THAT(seen_at(-50, 30), IsAbout(Rgb(128, 0, 128)));
+  EXPECT_LT(renderer().statistics().screens_filled, 2.5F);
+
+  const int calls_at_rest = (seen_at(0, 0), renderer().statistics().draw_calls);
+  *speck = 80;
+  EXPECT_EQ((seen_at(0, 0), renderer().statistics().draw_calls), calls_at_rest);
+  at("/room").position.x = 10;
+  EXPECT_GT((seen_at(0, 0), renderer().statistics().draw_calls), calls_at_rest);
+}
+
 TEST_F(PaintingTest, AShapeCutsAHoleThatMovesWithIt) {
   load(kCamera + R"(
 - {name: dark, scale: 300, SpriteRenderer: {sprite: white, mask: outside}}

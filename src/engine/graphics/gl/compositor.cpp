@@ -42,6 +42,29 @@ int blurs_before(const DrawList& list, const Run& run) {
       std::ranges::count(std::span(list.runs).first(list.index_of(run)), Fill::blur, &Run::fill));
 }
 
+/// The colour of a run that only tints the whole of the blur below it, which the blur can then lay
+/// on as it is drawn: one pass over the screen fewer.
+std::optional<vec4> tint_over(const DrawList& list, const Run& blur, const Run& next) {
+  const Paint& paint = next.paint;
+  if (blur.fill != Fill::blur || next.fill != Fill::plain || paint.effect != Paint::Effect::none ||
+      paint.mask != Paint::Mask::none || paint.is_additive || next.vertex_count != 6 ||
+      next.bounds.min != blur.bounds.min || next.bounds.max != blur.bounds.max ||
+      next.scissor.min != blur.scissor.min || next.scissor.max != blur.scissor.max) {
+    return std::nullopt;
+  }
+  const std::span<const Vertex> quad(&list.vertices[next.first_vertex], 6);
+  const Vertex& first = quad.front();
+  for (const Vertex& corner : quad) {
+    const bool is_on_an_edge =
+        (corner.position.x == first.position.x || corner.position.x == quad[1].position.x) &&
+        (corner.position.y == first.position.y || corner.position.y == quad[2].position.y);
+    if (corner.color != first.color || corner.position.w != 1 || !is_on_an_edge) {
+      return std::nullopt;
+    }
+  }
+  return first.color;
+}
+
 }  // namespace
 
 Compositor::Samples::Samples(glm::ivec2 size, int samples) : count(samples), size(size) {
@@ -273,9 +296,16 @@ void Compositor::begin(GLuint framebuffer, const Mapping& mapping, Color backgro
 
 void Compositor::draw(std::span<const Run> runs, const Mapping& mapping) {
   glEnable(GL_SCISSOR_TEST);
-  for (const Run& run : runs) {
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Run& run = runs[i];
     if (area(run.bounds) == 0) continue;
     use_paint_of(run);
+    if (run.fill == Fill::blur) {
+      const std::optional<vec4> tint =
+          i + 1 < runs.size() ? tint_over(list_, run, runs[i + 1]) : std::nullopt;
+      program_for(run).set("over", tint.value_or(vec4(0)));
+      if (tint) ++i;
+    }
     set_enabled(GL_BLEND, !run.is_opaque);
     const glm::ivec2 low = glm::floor(run.scissor.min * mapping.scale - mapping.origin);
     const glm::ivec2 high = glm::ceil(run.scissor.max * mapping.scale - mapping.origin);

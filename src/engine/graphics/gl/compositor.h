@@ -108,7 +108,7 @@ class Compositor {
   /// The targets of the models that were shown last. Made anew, they cost the frame in which an
   /// item opens as much as drawing it.
   Aside spare_models_;
-  std::uint64_t drawings_ = 0;        ///< Of asides, so far.
+  std::uint64_t drawings_ = 0;  ///< Of asides, so far.
   Still still_;
   std::vector<std::size_t> last_fingerprints_;  ///< Of the last frame's runs.
 

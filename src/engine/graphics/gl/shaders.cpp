@@ -30,6 +30,7 @@ in vec2 on_screen;
 uniform sampler2D picture;
 uniform sampler2D mask;
 uniform float amount;
+uniform vec4 over;  // Of a blur: a tint laid on it.
 out vec4 pixel;
 
 float speck(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
@@ -76,6 +77,10 @@ void main() {
   pixel *= remains(curl.x + 0.5, 2.0) * to_border.x * to_border.y;
 #elif defined(EFFECT_dissolve)
   pixel *= remains(clouds(on_screen * vec2(128.0, 72.0)), 0.6);
+#endif
+
+#if defined(FILL_blur)
+  pixel = over + (1.0 - over.a) * pixel;
 #endif
 
 #if defined(MASK_inside)
