@@ -17,7 +17,7 @@ constexpr int kSamples = 4;
 /// take 32 bytes a pixel, never hold much memory.
 constexpr int kStripPixels = 256 * 1024;
 /// Models that move are drawn in haste with no more pixels than this.
-constexpr float kRoughPixels = 320'000;
+constexpr float kRoughPixels = 160'000;
 /// A hand that turns a model halts for a frame or two all the time, which is no rest.
 constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
