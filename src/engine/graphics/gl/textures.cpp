@@ -12,7 +12,8 @@ namespace {
 // Ahead of need, no more is begun once either is reached: two large pictures, or many small ones.
 constexpr int kMostDecodingAhead = 8;
 constexpr std::size_t kBytesDecodingAhead = std::size_t{12} << 20;
-/// Handing over a whole screen's worth takes about as long as drawing a frame.
+/// Handing over a whole screen's worth takes about as long as drawing a frame. Ahead of need, a
+/// frame hands over no more than this, counting what it needed itself.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
 /// Larger pictures are shown whole, and are shrunk only in a small window.
@@ -119,6 +120,7 @@ void Textures::upload(const std::string& name, Entry& entry, Levels levels) {
     levels.push_back({{1, 1}, {0, 0, 0, 0}});
   }
   entry.texture.emplace(levels);
+  uploaded_ += entry.texture->bytes();
 }
 
 void Textures::wish_for(const std::vector<Embedded>& pictures, const std::vector<Sprite>& sprites) {
@@ -148,17 +150,16 @@ void Textures::end_frame() {
   keep_to_budget();
   std::erase_if(sheets_, [](const auto& sheet) { return sheet.first.expired(); });
   awaited_before_ = std::exchange(awaited_, 0);
+  uploaded_ = 0;
   ++frame_;
 }
 
 void Textures::work_ahead() {
   int decoding = 0;
   std::size_t underway = 0;
-  std::size_t uploaded = 0;
   for (auto& [name, entry] : entries_) {
-    if (awaited_ == 0 && uploaded < kUploadedAheadPerFrame && entry.is_decoded()) {
+    if (awaited_ == 0 && uploaded_ < kUploadedAheadPerFrame && entry.is_decoded()) {
       upload(name, entry, entry.decoding.get());
-      uploaded += entry.texture->bytes();
     }
     if (!entry.decoding.valid()) continue;
     ++decoding;

@@ -82,6 +82,7 @@ class Textures {
   std::int64_t frame_ = 0;
   int awaited_ = 0;
   int awaited_before_ = 0;
+  std::size_t uploaded_ = 0;  ///< Bytes, in this frame.
 };
 
 }  // namespace engine::gl
