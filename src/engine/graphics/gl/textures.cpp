@@ -1,5 +1,8 @@
 #include "engine/graphics/gl/textures.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -30,6 +33,13 @@ std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
   while (gets_copies && levels.back().size != glm::ivec2(1))
     levels.push_back(levels.back().halved());
   return levels;
+}
+
+/// Pictures are decoded on the same cores as the driver's threads draw the frame, which come first.
+/// Whatever waits for a picture waits with them idle.
+void yield_to_drawing() {
+  constexpr int kNiceness = 10;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
 }
 
 std::vector<Bitmap> decode_file(const std::string& path) {
@@ -67,7 +77,10 @@ Textures::Entry& Textures::request(const Wish& wish) {
   Entry& entry = entries_[wish.name];
   if (!entry.texture && !entry.decoding.valid()) {
     entry.expected_bytes = wish.expected_bytes;
-    entry.decoding = std::async(std::launch::async, wish.decode);
+    entry.decoding = std::async(std::launch::async, [decode = wish.decode] {
+      yield_to_drawing();
+      return decode();
+    });
   }
   return entry;
 }
