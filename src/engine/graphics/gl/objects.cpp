@@ -33,16 +33,23 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels)
+    : Texture(size, channels, pixels, false) {}
+
+// The driver sets aside room for all the smaller copies at once unless the filter says that none
+// will be read. Without a graphics card, that room is a third more of memory that stays resident.
+Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels, bool gets_copies)
     : size_(size), channels_(channels) {
   const bool is_single = channels == Channels::one;
   bind({});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  gets_copies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, is_single ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
                is_single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 Texture::Texture(std::span<const Bitmap> levels)
-    : Texture(levels.front().size, Channels::four, levels.front().bytes.data()) {
+    : Texture(levels.front().size, Channels::four, levels.front().bytes.data(), levels.size() > 1) {
   has_copies_ = levels.size() > 1;
   for (int level = 0; const auto& [size, bytes] : levels.subspan(1)) {
     glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -53,6 +53,8 @@ class Texture {
   std::size_t bytes() const;
 
  private:
+  Texture(glm::ivec2 size, Channels channels, const void* pixels, bool gets_copies);
+
   Name<glGenTextures, glDeleteTextures> name_;
   glm::ivec2 size_;
   Channels channels_;
