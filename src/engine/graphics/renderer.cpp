@@ -57,9 +57,9 @@ struct Renderer::Backend {
     textures.wish_for(pictures_of_expected_models(), now);
   }
 
-  // The allocator keeps the pages that are freed in the middle of its heaps, and getting pictures
-  // and models ready on other threads leaves many of those behind. Once such a burst is over, they
-  // are handed back.
+  // The allocator keeps the pages that are freed in the middle of its heaps, tens of MB of them by
+  // the end of an episode. They are handed back once a burst of getting pictures and models ready,
+  // which allocates and frees much on other threads, is over.
   void give_back_memory() {
     ++frames;
     const bool was_busy = std::exchange(is_busy, textures.is_working_ahead() || is_reading_models);
