@@ -78,6 +78,20 @@ TEST_F(PicturesTest, TheBudgetHoldsAndWhatWasDroppedComesBack) {
   }
 }
 
+// A picture that is being decoded holds as much memory as its texture will: room is made for it
+// at once, from the pictures that are no longer wished for.
+TEST_F(PicturesTest, WhatIsDecodedAheadCountsAgainstTheBudget) {
+  stage.services().emplace<Renderer>(2 * kPictureBytes);
+  load_rooms();
+  draw_until_held(2);
+  renderer().foresee(at("/room3"));
+  renderer().draw();
+  EXPECT_EQ(renderer().statistics().texture_bytes, kPictureBytes);
+  draw_until_held(2);
+  EXPECT_EQ(awaited_on_showing("/room3"), 0);
+  EXPECT_EQ(awaited_on_showing("/room0/drawer"), 1);
+}
+
 TEST_F(PicturesTest, TheNearestAndTheForeseenAreReadyAheadOfNeed) {
   stage.services().emplace<Renderer>(3 * kPictureBytes);
   load_rooms();

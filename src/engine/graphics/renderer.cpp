@@ -1,6 +1,10 @@
 #include "engine/graphics/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/foresight.h"
@@ -12,6 +16,10 @@
 
 namespace engine {
 namespace {
+
+/// Handing the allocator's spare pages back takes a millisecond or more, so it is done seldom, and
+/// beside the frame.
+constexpr std::int64_t kFramesBetweenGivingBack = 60;
 
 GLuint bound_framebuffer() {
   GLint framebuffer = 0;
@@ -52,6 +60,23 @@ struct Renderer::Backend {
     textures.wish_for(pictures_of_expected_models(), now);
   }
 
+  // The allocator keeps the pages that are freed in the middle of its heaps, tens of MB of them by
+  // the end of an episode. They are handed back once a burst of getting pictures and models ready,
+  // which allocates and frees much on other threads, is over.
+  void give_back_memory() {
+    ++frames;
+    const bool was_busy = std::exchange(is_busy, textures.is_working_ahead() || is_reading_models);
+    owes_memory = owes_memory || was_busy;
+    if (!owes_memory || is_busy || frames - last_given_back < kFramesBetweenGivingBack) return;
+    if (giving_back.valid() &&
+        giving_back.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return;
+    }
+    owes_memory = false;
+    last_given_back = frames;
+    giving_back = std::async(std::launch::async, [] { malloc_trim(0); });
+  }
+
   /// Those whose files have been read; the others begin to be.
   std::vector<gl::Textures::Embedded> pictures_of_expected_models() {
     std::vector<gl::Textures::Embedded> pictures;
@@ -77,6 +102,11 @@ struct Renderer::Backend {
   std::vector<Sprite> shown;
   bool has_new_hint = true;
   bool is_reading_models = false;
+  bool is_busy = false;
+  bool owes_memory = false;
+  std::int64_t frames = 0;
+  std::int64_t last_given_back = -kFramesBetweenGivingBack;
+  std::future<void> giving_back;
 };
 
 Renderer::Renderer(std::size_t texture_budget, std::string program_folder)
@@ -100,6 +130,7 @@ void Renderer::draw() {
   glFlush();
   backend_->look_ahead();
   backend_->textures.end_frame();
+  backend_->give_back_memory();
 }
 
 Bitmap Renderer::capture() {

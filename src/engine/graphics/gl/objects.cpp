@@ -34,30 +34,35 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 Texture::Texture(glm::ivec2 size, Channels channels, const void* pixels)
     : size_(size), channels_(channels) {
-  const bool is_single = channels == Channels::one;
   bind({});
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, is_single ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
-               is_single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  define_without_copies(pixels);
 }
 
 Texture::Texture(std::span<const Bitmap> levels)
-    : size_(levels.front().size), channels_(Channels::four) {
-  has_copies_ = levels.size() > 1;
+    : size_(levels.front().size), channels_(Channels::four), has_copies_(levels.size() > 1) {
   bind({});
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (!has_copies_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 levels.front().bytes.data());
+    define_without_copies(levels.front().bytes.data());
     return;
   }
-  // Storage for all the copies at once: given one at a time, the driver copies the rest over
-  // again as each arrives.
+  // Storage for all the copies at once: given one at a time, the driver copies the earlier ones
+  // over again as each arrives.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size_.x, size_.y);
   for (int level = 0; const auto& [size, bytes] : levels) {
     glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bytes.data());
   }
+}
+
+// The driver sets aside room for all the smaller copies at once unless the filter says that none
+// will be read. Without a graphics card, that room is a third more of memory that stays resident.
+void Texture::define_without_copies(const void* pixels) {
+  const bool is_single = channels_ == Channels::one;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, is_single ? GL_R8 : GL_RGBA8, size_.x, size_.y, 0,
+               is_single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::bind(Sampling sampling, int unit) {

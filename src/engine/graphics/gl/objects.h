@@ -53,6 +53,9 @@ class Texture {
   std::size_t bytes() const;
 
  private:
+  /// Of the texture that is bound.
+  void define_without_copies(const void* pixels);
+
   Name<glGenTextures, glDeleteTextures> name_;
   glm::ivec2 size_;
   Channels channels_;

@@ -185,8 +185,12 @@ void Textures::work_ahead() {
   }
 }
 
+// Pictures that are being decoded, or wait to be handed over, hold as much memory as textures, so
+// they count against the budget too.
 void Textures::keep_to_budget() {
   std::size_t spent = bytes();
+  for (const auto& [name, entry] : entries_)
+    spent += entry.decoding.valid() ? entry.expected_bytes : 0;
   if (spent <= budget_) return;
 
   std::vector<Entry*> spare;
