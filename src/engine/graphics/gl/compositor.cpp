@@ -219,17 +219,23 @@ void Compositor::prepare_models(int view_index) {
   const glm::ivec2 size = glm::max(held, wanted);
   const int samples = aside.is_rough ? 0 : kSamples;
   aside.resize(size);
-  const glm::ivec2 strip(size.x, samples == 0 ? size.y : std::max(1, kStripPixels / size.x));
-  if (!aside.samples || aside.samples->count != samples || aside.samples->size != strip) {
-    aside.samples.emplace(strip, samples);
-  }
 
   const float scale = aside.is_rough ? std::sqrt(clamp01(kRoughPixels / area(view.bounds))) : 1;
   const vec2 screen = scaled(list_.screen, scale);
   const Mapping mapping{screen / list_.screen, glm::floor(view.bounds.min * scale)};
   aside.window = {mapping.origin / screen, screen / vec2(size)};
-
   const glm::ivec2 used = glm::ceil(view.bounds.max * mapping.scale) - mapping.origin + 1.0F;
+
+  // Rough drawing needs room for no more than the pixels that it draws, in one go.
+  const bool is_smooth = samples > 0;
+  const glm::ivec2 wanted_strip = is_smooth
+                                      ? glm::ivec2(size.x, std::max(1, kStripPixels / size.x))
+                                      : glm::min(size, (used + kGrowth - 1) / kGrowth * kGrowth);
+  const bool fits = aside.samples && aside.samples->count == samples &&
+                    (is_smooth ? aside.samples->size == wanted_strip
+                               : glm::all(glm::greaterThanEqual(aside.samples->size, used)));
+  if (!fits) aside.samples.emplace(wanted_strip, samples);
+  const glm::ivec2 strip = aside.samples->size;
   for (int low = 0; low < used.y; low += strip.y) {
     const int rows = std::min(strip.y, used.y - low);
     const Mapping part{mapping.scale, mapping.origin + vec2(0, low)};
