@@ -35,8 +35,8 @@ std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
   return levels;
 }
 
-/// Pictures are decoded on the same cores as the driver's threads draw the frame, which come first.
-/// Whatever waits for a picture waits with them idle.
+/// Pictures are decoded on the same cores on which the driver's threads draw the frame, and those
+/// come first. A frame that waits for a picture leaves those threads idle, so it waits no longer.
 void yield_to_drawing() {
   constexpr int kNiceness = 10;
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
