@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/graphics/closed_shape.h"
 #include "engine/scene/node.h"
 #include "engine/storage/resources.h"
 
@@ -139,6 +140,7 @@ Shape read_shape(const tinygltf::Model& model, const Pictures& pictures,
     shape.low = glm::min(shape.low, corner);
     shape.high = glm::max(shape.high, corner);
   }
+  shape.is_closed = is_closed(shape.surfaces);
   return shape;
 }
 

@@ -50,6 +50,8 @@ struct Shape {
   std::vector<vec3> triangles;
   vec3 low{0};
   vec3 high{0};
+  /// No triangle of it is seen from behind from outside: see closed_shape.h.
+  bool is_closed = false;
 };
 
 class ModelFile {

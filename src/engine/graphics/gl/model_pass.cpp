@@ -2,6 +2,8 @@
 
 #include <glm/exponential.hpp>
 
+#include <algorithm>
+
 #include "engine/graphics/gl/shaders.h"
 
 namespace engine::gl {
@@ -10,6 +12,13 @@ namespace {
 bool is_transparent(const Material& material, const Surface& surface) {
   if (material.color.a < 1) return true;
   return material.texture ? !material.texture.is_opaque() : surface.is_transparent;
+}
+
+/// Then what lies behind its nearer side shows through: its far side, from within.
+bool is_see_through(const MeshDraw& mesh) {
+  return std::ranges::any_of(mesh.shape->surfaces, [&](const Surface& surface) {
+    return is_transparent(mesh.material, surface);
+  });
 }
 
 /// As a painter picks it. A picture given by the material replaces the model's colour too.
@@ -48,10 +57,11 @@ int ModelPass::draw(const View& view) {
     set_enabled(GL_BLEND, transparent);
     glDepthMask(!transparent);
     for (const MeshDraw& mesh : view.meshes) {
+      const bool shows_its_inside = !mesh.shape->is_closed || is_see_through(mesh);
       for (const Surface& surface : mesh.shape->surfaces) {
         if (is_transparent(mesh.material, surface) != transparent || surface.indices.empty())
           continue;
-        draw(mesh, surface, view.projection);
+        draw(mesh, surface, view.projection, surface.is_two_sided && shows_its_inside);
         ++calls;
       }
     }
@@ -60,7 +70,8 @@ int ModelPass::draw(const View& view) {
   return calls;
 }
 
-void ModelPass::draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection) {
+void ModelPass::draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection,
+                     bool shows_both_sides) {
   const Material& material = mesh.material;
   Texture* picture = material.texture  ? &textures_.of(material.texture)
                      : surface.picture ? &textures_.of(surface.picture)
@@ -69,7 +80,7 @@ void ModelPass::draw(const MeshDraw& mesh, const Surface& surface, const mat4& p
 
   const bool is_mirrored = glm::determinant(glm::mat3(mesh.to_view)) < 0;
   glFrontFace(is_mirrored ? GL_CW : GL_CCW);
-  set_enabled(GL_CULL_FACE, !surface.is_two_sided);
+  set_enabled(GL_CULL_FACE, !shows_both_sides);
 
   const Program& program = program_for(picture != nullptr, material.is_lit);
   program.use();

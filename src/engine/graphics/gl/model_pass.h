@@ -17,7 +17,10 @@ class ModelPass {
   int draw(const View& view);
 
  private:
-  void draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection);
+  /// Without a graphics card, each triangle costs the same whether it shows or not, and one that is
+  /// seen from behind can be passed over at once.
+  void draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection,
+            bool shows_both_sides);
   const Program& program_for(bool has_picture, bool is_lit);
 
   Textures& textures_;
