@@ -90,6 +90,9 @@ TEST_F(PicturesTest, WhatIsDecodedAheadCountsAgainstTheBudget) {
   draw_until_held(2);
   EXPECT_EQ(awaited_on_showing("/room3"), 0);
   EXPECT_EQ(awaited_on_showing("/room0/drawer"), 1);
+  // The drawer's picture was let go of while the room's was decoded, which took over its storage.
+  at("/room3").show();
+  EXPECT_EQ(seen_at(0, 0), Rgb(150, 9, 9));
 }
 
 TEST_F(PicturesTest, TheNearestAndTheForeseenAreReadyAheadOfNeed) {

@@ -47,8 +47,22 @@ Texture::Texture(std::span<const Bitmap> levels)
   }
   // Storage for all the copies at once: given one at a time, the driver copies the earlier ones
   // over again as each arrives.
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size_.x, size_.y);
+  lay_in(levels);
+}
+
+bool Texture::fits(std::span<const Bitmap> levels) const {
+  return channels_ == Channels::four && !levels.empty() && levels.front().size == size_ &&
+         has_copies_ == (levels.size() > 1);
+}
+
+void Texture::replace(std::span<const Bitmap> levels) {
+  bind({});
+  lay_in(levels);
+}
+
+void Texture::lay_in(std::span<const Bitmap> levels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int level = 0; const auto& [size, bytes] : levels) {
     glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bytes.data());

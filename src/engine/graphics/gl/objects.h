@@ -46,15 +46,23 @@ class Texture {
   /// A picture, and either none of its smaller copies or all of them.
   explicit Texture(std::span<const Bitmap> levels);
 
+  /// Whether replace() can take these: the same size, and copies if and only if it has them.
+  bool fits(std::span<const Bitmap> levels) const;
+  /// Lays a picture into the storage that this texture already has. Without a graphics card, that
+  /// takes a fraction of the time of new storage, whose every page the system must first clear.
+  void replace(std::span<const Bitmap> levels);
+
   void bind(Sampling sampling, int unit = 0);
   GLuint name() const { return name_; }
   glm::ivec2 size() const { return size_; }
+  bool has_copies() const { return has_copies_; }
   /// With its smaller copies, if it has any.
   std::size_t bytes() const;
 
  private:
   /// Of the texture that is bound.
   void define_without_copies(const void* pixels);
+  void lay_in(std::span<const Bitmap> levels);
 
   Name<glGenTextures, glDeleteTextures> name_;
   glm::ivec2 size_;

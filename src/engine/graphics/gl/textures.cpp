@@ -58,7 +58,7 @@ constexpr std::size_t kGuessedPixelsPerByte = 10;
 
 Textures::Wish wish_of(const Sprite& sprite) {
   return {sprite.path(), bytes_for(sprite.size()),
-          [path = sprite.path()] { return decode_file(path); }};
+          [path = sprite.path()] { return decode_file(path); }, sprite.size()};
 }
 
 Textures::Wish wish_of(const Textures::Embedded& picture) {
@@ -77,6 +77,7 @@ Textures::Entry& Textures::request(const Wish& wish) {
   Entry& entry = entries_[wish.name];
   if (!entry.texture && !entry.decoding.valid()) {
     entry.expected_bytes = wish.expected_bytes;
+    entry.expected_size = wish.size;
     entry.decoding = std::async(std::launch::async, [decode = wish.decode] {
       yield_to_drawing();
       return decode();
@@ -132,7 +133,13 @@ void Textures::upload(const std::string& name, Entry& entry, Levels levels) {
     log_error("{} is not a sound picture", name);
     levels.push_back({{1, 1}, {0, 0, 0, 0}});
   }
-  entry.texture.emplace(levels);
+  if (entry.storage && entry.storage->fits(levels)) {
+    entry.storage->replace(levels);
+    entry.texture = std::move(entry.storage);
+  } else {
+    entry.texture.emplace(levels);
+  }
+  entry.storage.reset();
   uploaded_ += entry.texture->bytes();
 }
 
@@ -201,7 +208,23 @@ void Textures::keep_to_budget() {
       spare, {}, [](const Entry* any) { return std::pair(any->is_wished_for, any->last_shown); });
   for (auto entry = spare.begin(); entry != spare.end() && spent > budget_; ++entry) {
     spent -= (*entry)->texture->bytes();
-    (*entry)->texture.reset();
+    pass_on(*std::exchange((*entry)->texture, std::nullopt));
+  }
+}
+
+// The picture being decoded counts against the budget already, as the texture that this storage
+// becomes. Both the storage and the decoded picture are held until it is handed over, as a new
+// texture and the decoded picture would be while it is.
+void Textures::pass_on(Texture texture) {
+  const auto size = glm::ivec2(texture.size());
+  const bool has_copies = size.x * size.y <= kLargestWithCopies;
+  if (texture.has_copies() != has_copies) return;
+  for (auto& [name, entry] : entries_) {
+    if (entry.decoding.valid() && !entry.texture && !entry.storage &&
+        entry.expected_size == size) {
+      entry.storage = std::move(texture);
+      return;
+    }
   }
 }
 

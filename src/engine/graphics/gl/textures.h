@@ -42,6 +42,7 @@ class Textures {
     std::string name;
     std::size_t expected_bytes;
     std::function<Levels()> decode;
+    glm::ivec2 size{0};  ///< If it is known before decoding.
   };
 
   /// What to have ready: as many from the front as the budget leaves room for, the pictures inside
@@ -60,7 +61,10 @@ class Textures {
   struct Entry {
     std::future<Levels> decoding;
     std::size_t expected_bytes = 0;
+    glm::ivec2 expected_size{0};
     std::optional<Texture> texture;
+    /// Let go of by another picture of the same size, for this one to be laid into.
+    std::optional<Texture> storage;
     std::int64_t last_shown = -1;
     bool is_wished_for = false;
     bool is_faulty = false;
@@ -74,6 +78,8 @@ class Textures {
   void upload(const std::string& name, Entry& entry, Levels levels);
   void work_ahead();
   void keep_to_budget();
+  /// Hands the storage of a picture that is let go of to one of its size that is being decoded.
+  void pass_on(Texture texture);
 
   std::size_t budget_;
   std::unordered_map<std::string, Entry> entries_;
