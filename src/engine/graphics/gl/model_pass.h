@@ -17,8 +17,8 @@ class ModelPass {
   int draw(const View& view);
 
  private:
-  /// Without a graphics card, each triangle costs the same whether it shows or not, and one that is
-  /// seen from behind can be passed over at once.
+  /// Without `shows_both_sides`, triangles seen from behind are passed over before they cost much.
+  /// Without a graphics card, every other triangle costs the same whether it shows or not.
   void draw(const MeshDraw& mesh, const Surface& surface, const mat4& projection,
             bool shows_both_sides);
   const Program& program_for(bool has_picture, bool is_lit);
