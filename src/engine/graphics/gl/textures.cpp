@@ -220,8 +220,7 @@ void Textures::pass_on(Texture texture) {
   const bool has_copies = size.x * size.y <= kLargestWithCopies;
   if (texture.has_copies() != has_copies) return;
   for (auto& [name, entry] : entries_) {
-    if (entry.decoding.valid() && !entry.texture && !entry.storage &&
-        entry.expected_size == size) {
+    if (entry.decoding.valid() && !entry.texture && !entry.storage && entry.expected_size == size) {
       entry.storage = std::move(texture);
       return;
     }
