@@ -22,9 +22,6 @@ constexpr float kRoughPixels = 160'000;
 constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
 constexpr int kGrowth = 128;
-/// How long the still's target outlasts its use: a frame or two between two stills is common, as
-/// when an item opens.
-constexpr int kFramesToKeepATarget = 60;
 /// Copying the still costs about as much as drawing one screen without blending. Runs that fill
 /// less than this many screens are drawn anew.
 constexpr float kScreensWorthKeeping = 1.25F;
@@ -138,13 +135,9 @@ std::size_t Compositor::keep_still(std::span<const Run> runs) {
   float screens = 0;
   for (const Run& run : kept) screens += run.filled / area({{0, 0}, list_.screen});
   if (screens < kScreensWorthKeeping) {
-    // Its target stays for a while: new storage for a whole screen costs more than drawing it.
-    if (++still.frames_unused > kFramesToKeepATarget) still.target.reset();
-    still.runs = 0;
-    still.frames_longer = 0;
+    still = {};
     return 0;
   }
-  still.frames_unused = 0;
   if (!still.target || vec2(still.target->texture.size()) != list_.screen) {
     still.target.emplace(list_.screen);
   }

@@ -4,7 +4,6 @@
 // Each is kept for as long as what goes into it stays the same, and is freed when it is not shown.
 // So are the screen's first runs, while they stay the same: a frame in which nothing moves is then
 // one copy, and one in which a little moves draws only what lies over the first thing that did.
-// Their target outlasts them by a second, in case they are kept again.
 #pragma once
 
 #include <cstdint>
@@ -77,7 +76,6 @@ class Compositor {
     std::size_t runs = 0;
     std::size_t fingerprint = 0;  ///< Of those runs.
     int frames_longer = 0;        ///< That more of the runs have stayed the same than it holds.
-    int frames_unused = 0;        ///< Since it last held any runs.
   };
 
   /// How many of these runs the still holds, drawn into it first if need be.
