@@ -216,7 +216,7 @@ void Textures::keep_to_budget() {
 // becomes. Both the storage and the decoded picture are held until it is handed over, as a new
 // texture and the decoded picture would be while it is.
 void Textures::pass_on(Texture texture) {
-  const auto size = glm::ivec2(texture.size());
+  const glm::ivec2 size = texture.size();
   const bool has_copies = size.x * size.y <= kLargestWithCopies;
   if (texture.has_copies() != has_copies) return;
   for (auto& [name, entry] : entries_) {
