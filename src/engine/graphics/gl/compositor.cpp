@@ -99,6 +99,11 @@ void Compositor::draw(GLuint framebuffer, Pace pace) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 
+  // Letters new in this frame are copied into their sheet before anything draws from it: changed
+  // while draws that read it wait to be rasterised, it makes the driver finish those first.
+  for (const Run& run : list_.runs) {
+    if (run.paint.glyphs) textures_.of(run.paint.glyphs);
+  }
   const std::vector<Run> runs = list_.visible_runs(list_.runs.size());
   prepare(runs);
   const std::size_t kept = keep_still(runs);
