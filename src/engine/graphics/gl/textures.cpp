@@ -16,7 +16,9 @@ namespace {
 constexpr int kMostDecodingAhead = 8;
 constexpr std::size_t kBytesDecodingAhead = std::size_t{12} << 20;
 /// Handing over a whole screen's worth takes about as long as drawing a frame. Ahead of need, a
-/// frame hands over no more than this, counting what it needed itself.
+/// frame hands over no more than this, counting what it needed itself. The pictures of a model that
+/// is expected are handed over whatever their size: its view may open in the next frame, which has
+/// its model to draw for the first time.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
 /// Larger pictures are shown whole, and are shrunk only in a small window.
@@ -147,11 +149,14 @@ void Textures::wish_for(const std::vector<Embedded>& pictures, const std::vector
   std::size_t spent = 0;
   for (auto& [name, entry] : entries_) {
     entry.is_wished_for = entry.texture && entry.last_shown == frame_;
+    entry.rank = kUnranked;
     if (entry.is_wished_for) spent += entry.texture->bytes();
   }
 
   wishes_.clear();
+  ranked_ = 0;
   for (const Embedded& picture : pictures) wish(wish_of(picture), spent);
+  ranked_in_models_ = ranked_;
   for (const Sprite& sprite : sprites) wish(wish_of(sprite), spent);
   std::ranges::reverse(wishes_);
 }
@@ -162,6 +167,7 @@ void Textures::wish(Wish wish, std::size_t& spent) {
   if (entry.is_wished_for || spent + cost > budget_) return;
   spent += cost;
   entry.is_wished_for = true;
+  entry.rank = ranked_++;
   if (!entry.texture) wishes_.push_back(std::move(wish));
 }
 
@@ -175,12 +181,10 @@ void Textures::end_frame() {
 }
 
 void Textures::work_ahead() {
+  hand_over_ahead();
   int decoding = 0;
   std::size_t underway = 0;
-  for (auto& [name, entry] : entries_) {
-    if (awaited_ == 0 && uploaded_ < kUploadedAheadPerFrame && entry.is_decoded()) {
-      upload(name, entry, entry.decoding.get());
-    }
+  for (const auto& [name, entry] : entries_) {
     if (!entry.decoding.valid()) continue;
     ++decoding;
     underway += entry.expected_bytes;
@@ -189,6 +193,19 @@ void Textures::work_ahead() {
        ++decoding) {
     underway += request(wishes_.back()).expected_bytes;
     wishes_.pop_back();
+  }
+}
+
+void Textures::hand_over_ahead() {
+  if (awaited_ > 0) return;
+  std::vector<std::pair<const std::string*, Entry*>> decoded;
+  for (auto& [name, entry] : entries_) {
+    if (entry.is_decoded()) decoded.emplace_back(&name, &entry);
+  }
+  std::ranges::sort(decoded, {}, [](const auto& one) { return one.second->rank; });
+  for (const auto& [name, entry] : decoded) {
+    if (uploaded_ >= kUploadedAheadPerFrame && entry->rank >= ranked_in_models_) return;
+    upload(*name, *entry, entry->decoding.get());
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,15 +67,21 @@ class Textures {
     /// Let go of by another picture of the same size, for this one to be laid into.
     std::optional<Texture> storage;
     std::int64_t last_shown = -1;
+    /// Its place among the wishes of the last guess, the most urgent first.
+    int rank = kUnranked;
     bool is_wished_for = false;
     bool is_faulty = false;
 
     bool is_decoded() const;
   };
 
+  static constexpr int kUnranked = std::numeric_limits<int>::max();
+
   Entry& request(const Wish& wish);
   /// Unless it has been wished for already, or is beyond the budget.
   void wish(Wish wish, std::size_t& spent);
+  /// The most urgent of the pictures that are decoded first.
+  void hand_over_ahead();
   void upload(const std::string& name, Entry& entry, Levels levels);
   void work_ahead();
   void keep_to_budget();
@@ -84,6 +91,8 @@ class Textures {
   std::size_t budget_;
   std::unordered_map<std::string, Entry> entries_;
   std::vector<Wish> wishes_;  ///< Not yet begun; the most urgent last.
+  int ranked_ = 0;            ///< Of the last guess.
+  int ranked_in_models_ = 0;  ///< The pictures inside models, which come first.
   std::map<std::weak_ptr<GlyphSheet>, Texture, std::owner_less<>> sheets_;
   std::int64_t frame_ = 0;
   int awaited_ = 0;
