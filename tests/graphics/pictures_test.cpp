@@ -40,6 +40,14 @@ class PicturesTest : public DrawingTest {
     }
   }
 
+  static void draw_until_settled() {
+    renderer().draw();
+    for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
+      renderer().draw();
+      std::this_thread::yield();
+    }
+  }
+
   int awaited_on_showing(std::string_view path) {
     at(path).show();
     renderer().capture();
@@ -113,6 +121,27 @@ TEST_F(PicturesTest, TheNewestHintComesFirst) {
   draw_until_held(2);
   EXPECT_EQ(awaited_on_showing("/room3"), 0);
   EXPECT_EQ(awaited_on_showing("/room1"), 1);
+}
+
+// Nothing holds a picture that a renderer has given up, so no guess brings it back; for a few
+// seconds it stays anyway.
+TEST_F(PicturesTest, WhatWasShownAMomentAgoOutlastsTheGuesses) {
+  stage.services().emplace<Renderer>(3 * kPictureBytes);
+  load_rooms();
+  SpriteRenderer& room = at<SpriteRenderer>("/room0");
+  const Sprite first = room.sprite;
+  for (const int seconds : {1, 4}) {
+    room.sprite = first;
+    draw_until_settled();
+    room.sprite = Sprite::load("p2");
+    renderer().draw();
+    for (int step = 0; step < seconds * 60; ++step) stage.step();
+    renderer().foresee(at("/room1"));
+    draw_until_settled();
+    room.sprite = first;
+    renderer().capture();
+    EXPECT_EQ(renderer().statistics().pictures_awaited, seconds == 1 ? 0 : 1) << seconds;
+  }
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ std::vector<Sprite> Foresight::guess() {
   }
   std::ranges::stable_sort(hidden, {}, &std::pair<Distance, const Sprite*>::first);
 
+  hinted_ = static_cast<std::size_t>(
+      std::ranges::count(hidden, 0, [](const auto& one) { return std::get<0>(one.first); }));
   std::vector<Sprite> sprites;
   sprites.reserve(hidden.size());
   for (const auto& [distance, sprite] : hidden) sprites.push_back(*sprite);

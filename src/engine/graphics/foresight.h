@@ -23,6 +23,8 @@ class Foresight {
 
   /// The pictures of the hidden objects, the likeliest first.
   std::vector<Sprite> guess();
+  /// How many of the last guess lie below a hint, at its front.
+  std::size_t hinted() const { return hinted_; }
   /// Those of the objects that are shown, whether or not anything covers them.
   std::vector<Sprite> shown();
   /// The models of the hidden objects below the hints, as of the last guess.
@@ -46,6 +48,7 @@ class Foresight {
   std::vector<Holder<Mesh>> model_holders_;
   std::vector<Ref<Object>> expected_;
   std::vector<Mesh> expected_models_;
+  std::size_t hinted_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,11 @@
 namespace engine {
 namespace {
 
+/// Pictures that were shown a moment ago come back often, as the ring of a tap or the banner of a
+/// notice does, though nothing that is hidden may hold them. For this many steps they come right
+/// after those below a hint.
+constexpr std::int64_t kStepsRecent = 3 * 60;
+
 /// Handing the allocator's spare pages back takes a millisecond or more, so it is done seldom, and
 /// beside the frame.
 constexpr std::int64_t kFramesBetweenGivingBack = 60;
@@ -53,10 +58,22 @@ struct Renderer::Backend {
         now.push_back(run.paint.sprite);
       }
     }
+    const std::int64_t step = stage().frame();
+    for (const Sprite& sprite : shown) {
+      if (std::ranges::count(now, sprite) == 0) recent.emplace_back(sprite, step);
+    }
+    std::erase_if(recent, [&](const auto& seen) {
+      return step - seen.second > kStepsRecent || std::ranges::count(now, seen.first) > 0;
+    });
     if (now == shown && !has_new_hint && !is_reading_models) return;
     shown = now;
     has_new_hint = false;
-    std::ranges::move(foresight.guess(), std::back_inserter(now));
+
+    const std::vector<Sprite> guessed = foresight.guess();
+    const auto hinted = guessed.begin() + static_cast<std::ptrdiff_t>(foresight.hinted());
+    now.insert(now.end(), guessed.begin(), hinted);
+    for (const auto& [sprite, when] : recent) now.push_back(sprite);
+    now.insert(now.end(), hinted, guessed.end());
     textures.wish_for(pictures_of_expected_models(), now);
   }
 
@@ -100,6 +117,8 @@ struct Renderer::Backend {
   gl::Compositor compositor{list, textures, programs};
   Foresight foresight;
   std::vector<Sprite> shown;
+  /// No longer shown, with the step when they last were.
+  std::vector<std::pair<Sprite, std::int64_t>> recent;
   bool has_new_hint = true;
   bool is_reading_models = false;
   bool is_busy = false;
