@@ -38,6 +38,8 @@ Routine RoomDirectionCtrl::take_over_buttons() {
       }
     }
   }
+  // The view that the back button leads to is the likeliest next of all, so its hint is the newest.
+  if (isBack && obj_backRoom) service<Renderer>().foresee(*obj_backRoom);
 }
 
 void RoomDirectionCtrl::turn(int direction) {
