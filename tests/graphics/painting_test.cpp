@@ -164,14 +164,19 @@ TEST_F(PaintingTest, TheBlurSoftensWhatIsBehindItAndFollowsItsChanges) {
   EXPECT_LT(seen_at(0, 0).r, 215);
 }
 
+// Nor what shows nowhere, as a button that its clip hides.
 TEST_F(PaintingTest, ABlurLaysATintOnAsItIsDrawnAndDoesNotFollowSpecks) {
   paint_quarters();
   auto speck = std::make_shared<float>(-90.0F);
   sketch(
       [=](Painter& painter) {
         painter.draw({.is_speck = true}, Quad{.rect = {{*speck, -40}, {*speck + 2, -38}}});
+        painter.set_clip(Rect{{-100, -50}, {-95, -45}});
+        painter.draw({}, Quad{.rect = {{*speck, 0}, {*speck + 10, 10}}});
+        painter.set_clip(std::nullopt);
         painter.draw({.effect = Paint::Effect::blur}, kWholeScreen);
         painter.draw({}, Quad{.rect = kWholeScreen.rect, .color = {0, 0, 1, 0.5}});
+        painter.draw({}, Quad{.rect = {{60, 20}, {70, 30}}});
       },
       "- {name: room, scale: 200, SpriteRenderer: {sprite: quarters}}\n");
   EXPECT_THAT(seen_at(-50, 30), IsAbout(Rgb(128, 0, 128)));

@@ -195,7 +195,7 @@ std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some,
     if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
       print.add(fingerprint(views[run.view].mask_shapes));
     }
-    if (run.fill == Fill::blur) print.add(fingerprint_behind_blur({runs.data(), index_of(run)}));
+    if (run.fill == Fill::blur) print.add(fingerprint_behind_blur(visible_runs(index_of(run))));
     each.push_back(print.value());
   }
   return each;
