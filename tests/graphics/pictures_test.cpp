@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/graphics/foresight.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "graphics/drawing_test.h"
 
@@ -121,6 +122,24 @@ TEST_F(PicturesTest, TheNewestHintComesFirst) {
   draw_until_held(2);
   EXPECT_EQ(awaited_on_showing("/room3"), 0);
   EXPECT_EQ(awaited_on_showing("/room1"), 1);
+}
+
+// The view that the player is leaving may be the likeliest to come back to, as one left by going
+// back is, though it is still shown when the hint comes.
+TEST_F(PicturesTest, AHintForWhatIsBeingLeftOutlastsTheLeaving) {
+  load_rooms();
+  Foresight foresight;
+  foresight.expect(at("/room0"));
+  foresight.guess();
+  at("/room0").hide();
+  at("/room3").show();
+  const std::vector<Sprite> guessed = foresight.guess();
+  EXPECT_EQ(foresight.hinted(), 2U) << "the room and its drawer";
+  ASSERT_FALSE(guessed.empty());
+  EXPECT_EQ(guessed.front(), Sprite::load("p0"));
+  at("/room0").show();
+  foresight.guess();
+  EXPECT_EQ(foresight.hinted(), 0U) << "spent once it is shown again";
 }
 
 // Nothing holds a picture that a renderer has given up, so no guess brings it back; for a few

@@ -33,9 +33,9 @@ Distance distance_of(const Object& object, std::span<const Object* const> expect
 }  // namespace
 
 void Foresight::expect(Object& object) {
-  std::erase(expected_, &object);
+  std::erase_if(expected_, [&](const Hint& hint) { return hint.object.get() == &object; });
   if (expected_.size() == kMostHints) expected_.erase(expected_.begin());
-  expected_.emplace_back(&object);
+  expected_.push_back({&object, !object.is_shown()});
 }
 
 void Foresight::survey() {
@@ -60,9 +60,13 @@ std::vector<Sprite> Foresight::shown() {
 std::vector<Sprite> Foresight::guess() {
   survey();
 
-  std::erase_if(expected_, [](const Ref<Object>& object) { return !object || object->is_shown(); });
+  std::erase_if(expected_, [](Hint& hint) {
+    if (!hint.object) return true;
+    if (!hint.object->is_shown()) hint.has_been_hidden = true;
+    return hint.object->is_shown() && hint.has_been_hidden;
+  });
   std::vector<const Object*> expected;
-  for (const Ref<Object>& object : expected_) expected.push_back(object.get());
+  for (const Hint& hint : expected_) expected.push_back(hint.object.get());
 
   expected_models_.clear();
   for (const auto& [component, mesh] : model_holders_) {

@@ -18,7 +18,8 @@ namespace engine {
 
 class Foresight {
  public:
-  /// What lies below this object comes first, until it is shown or newer hints displace it.
+  /// What lies below this object comes first, until it is shown or newer hints displace it. One
+  /// that is shown already, as a view that is being left, is spent when it is shown again.
   void expect(Object& object);
 
   /// The pictures of the hidden objects, the likeliest first.
@@ -46,7 +47,13 @@ class Foresight {
   Ref<Object> surveyed_root_;  ///< The last root: another one means another scene.
   std::vector<Holder<Sprite>> holders_;
   std::vector<Holder<Mesh>> model_holders_;
-  std::vector<Ref<Object>> expected_;
+  struct Hint {
+    Ref<Object> object;
+    /// A hint may come for a view that is being left, which is still shown: it is spent only
+    /// when its object is shown again.
+    bool has_been_hidden = false;
+  };
+  std::vector<Hint> expected_;
   std::vector<Mesh> expected_models_;
   std::size_t hinted_ = 0;
 };
