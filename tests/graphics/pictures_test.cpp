@@ -142,6 +142,20 @@ TEST_F(PicturesTest, AHintForWhatIsBeingLeftOutlastsTheLeaving) {
   EXPECT_EQ(foresight.hinted(), 0U) << "spent once it is shown again";
 }
 
+// A room entered again comes before a part of it that was foreseen on the last visit.
+TEST_F(PicturesTest, TheNewestHintAboveAPictureCounts) {
+  load_rooms();
+  at("/room0").hide();
+  Foresight foresight;
+  for (const char* hint : {"/room0/drawer", "/room2", "/room0"}) foresight.expect(at(hint));
+  const std::vector<Sprite> guessed = foresight.guess();
+  const auto place = [&](const char* name) {
+    return std::ranges::find(guessed, Sprite::load(name)) - guessed.begin();
+  };
+  EXPECT_LT(place("p4"), place("p2")) << "the drawer, under the newest hint";
+  EXPECT_LT(place("p0"), place("p4")) << "behind one switch fewer";
+}
+
 // Nothing holds a picture that a renderer has given up, so no guess brings it back; for a few
 // seconds it stays anyway.
 TEST_F(PicturesTest, WhatWasShownAMomentAgoOutlastsTheGuesses) {

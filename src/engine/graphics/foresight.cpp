@@ -1,6 +1,7 @@
 #include "engine/graphics/foresight.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -16,18 +17,21 @@ constexpr std::size_t kMostHints = 8;
 using Distance = std::tuple<int, int, int>;
 
 /// `expected` has the newest hint last, and what is below it comes first: a room that the player
-/// goes to before the close-ups of the one that they leave.
+/// goes to before the close-ups of the one that they leave. Of several hints above an object, the
+/// newest counts: a room that is entered again before a view of it foreseen on the last visit.
 Distance distance_of(const Object& object, std::span<const Object* const> expected) {
   int switches = 0;
   int shown_depth = 0;
+  std::optional<Distance> hinted;
   for (const Object* step = &object; step; step = step->parent().get()) {
     if (const auto hint = std::ranges::find(expected, step); hint != expected.end()) {
-      return {0, static_cast<int>(expected.end() - hint), switches};
+      const Distance here{0, static_cast<int>(expected.end() - hint), switches};
+      hinted = std::min(hinted.value_or(here), here);
     }
     switches += step->is_active() ? 0 : 1;
     shown_depth += step->is_shown() ? 1 : 0;
   }
-  return {1, -shown_depth, switches};
+  return hinted.value_or(Distance{1, -shown_depth, switches});
 }
 
 }  // namespace
