@@ -16,9 +16,9 @@ namespace {
 constexpr int kMostDecodingAhead = 8;
 constexpr std::size_t kBytesDecodingAhead = std::size_t{12} << 20;
 /// Handing over a whole screen's worth takes about as long as drawing a frame. Ahead of need, a
-/// frame hands over no more than this, counting what it needed itself. The pictures of a model that
-/// is expected are handed over whatever their size: its view may open in the next frame, which has
-/// its model to draw for the first time.
+/// frame hands over no more than this, counting what it needed itself. A frame that needed none
+/// hands over the pictures of an expected model whatever their size: its view may open in the next
+/// frame, which has its model to draw for the first time.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
 /// Larger pictures are shown whole, and are shrunk only in a small window.
@@ -203,8 +203,10 @@ void Textures::hand_over_ahead() {
     if (entry.is_decoded()) decoded.emplace_back(&name, &entry);
   }
   std::ranges::sort(decoded, {}, [](const auto& one) { return one.second->rank; });
+  const bool needed_none = uploaded_ == 0;
   for (const auto& [name, entry] : decoded) {
-    if (uploaded_ >= kUploadedAheadPerFrame && entry->rank >= ranked_in_models_) return;
+    const bool is_urgent = needed_none && entry->rank < ranked_in_models_;
+    if (uploaded_ >= kUploadedAheadPerFrame && !is_urgent) return;
     upload(*name, *entry, entry->decoding.get());
   }
 }
