@@ -49,8 +49,7 @@ class Foresight {
   std::vector<Holder<Mesh>> model_holders_;
   struct Hint {
     Ref<Object> object;
-    /// A hint may come for a view that is being left, which is still shown: it is spent only
-    /// when its object is shown again.
+    /// Since the hint came: only then does showing its object spend it.
     bool has_been_hidden = false;
   };
   std::vector<Hint> expected_;
