@@ -1,6 +1,8 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <webp/decode.h>
 
 #include <memory>
@@ -86,6 +88,29 @@ Bitmap Bitmap::halved() const {
 
 std::optional<Bitmap> decode_picture(std::string_view file_bytes) {
   return file_bytes.starts_with("RIFF") ? decode_webp(file_bytes) : decode_png_or_jpeg(file_bytes);
+}
+
+// Without a graphics card, the driver takes a tenth of a second over the first copies that it
+// makes.
+std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
+  std::optional<Bitmap> picture = decode_picture(file_bytes);
+  std::vector<Bitmap> levels;
+  if (!picture) return levels;
+  const bool gets_copies = picture->size.x * picture->size.y <= kLargestWithCopies;
+  levels.push_back(std::move(*picture));
+  while (gets_copies && levels.back().size != glm::ivec2(1))
+    levels.push_back(levels.back().halved());
+  return levels;
+}
+
+// Pictures are decoded on the same cores on which the driver's threads draw the frame, and those
+// come first. A frame that waits for a picture leaves those threads idle, so it waits no longer.
+std::future<std::vector<Bitmap>> decode_aside(std::function<std::vector<Bitmap>()> decode) {
+  return std::async(std::launch::async, [decode = std::move(decode)] {
+    constexpr int kNiceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+    return decode();
+  });
 }
 
 bool save_png(const Bitmap& bitmap, const std::string& path) {

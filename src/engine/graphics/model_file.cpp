@@ -148,9 +148,12 @@ std::vector<Shape> parse_shapes(const std::string& path) {
   const tinygltf::Model model = parse(path);
   Pictures pictures;
   for (const tinygltf::Image& image : model.images) {
-    pictures.push_back(std::make_shared<EmbeddedPicture>(
-        EmbeddedPicture{fmt::format("{}#{}", path, pictures.size()),
-                        std::string(bytes_of(model, image.bufferView))}));
+    auto picture = std::make_shared<EmbeddedPicture>();
+    picture->name = fmt::format("{}#{}", path, pictures.size());
+    picture->file_bytes = bytes_of(model, image.bufferView);
+    picture->decoding =
+        decode_aside([bytes = picture->file_bytes] { return decode_levels(bytes); });
+    pictures.push_back(std::move(picture));
   }
   std::vector<Shape> shapes;
   for (const tinygltf::Mesh& mesh : model.meshes)
@@ -253,8 +256,17 @@ void ModelFile::read_ahead() {
 
 void ModelFile::release() {
   if (reading_.valid() && !is_read()) return;
-  reading_ = {};
-  if (shapes_ && !shapes_->empty()) shapes_.reset();
+  if (reading_.valid()) shapes_ = reading_.get();
+  if (!shapes_) return;
+  // A picture that is still being decoded would hold this thread until it is done.
+  const auto is_decoding = [](const Surface& surface) {
+    return surface.picture && surface.picture->decoding.valid() &&
+           surface.picture->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  };
+  for (const Shape& shape : shapes_.value()) {
+    if (std::ranges::any_of(shape.surfaces, is_decoding)) return;
+  }
+  if (!shapes_->empty()) shapes_.reset();
 }
 
 bool ModelFile::is_read() const {

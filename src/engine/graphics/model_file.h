@@ -2,7 +2,8 @@
 // that looks along +z.
 //
 // A scene needs only the outline of the model's nodes. Shapes wait until they are first asked for,
-// or are read ahead on another thread, and pictures stay undecoded until they are drawn.
+// or are read ahead on another thread. Its pictures begin to decode as soon as the file is read,
+// since whatever reads a model will draw it soon.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/bitmap.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ class Resources;
 struct EmbeddedPicture {
   std::string name;  ///< The model's file and a number.
   std::string file_bytes;
+  /// Begun as the file was read, for the first that needs the picture to take.
+  mutable std::future<std::vector<Bitmap>> decoding;
 };
 
 /// The triangles of a shape that share one finish. Colours are linear light.
@@ -64,7 +68,8 @@ class ModelFile {
 
   /// Begins to read the file on another thread, unless that has begun already.
   void read_ahead();
-  /// Forgets the shapes, which shape() then reads again. Those of a faulty file stay empty.
+  /// Forgets the shapes, which shape() then reads again, unless they are still being read or their
+  /// pictures decoded. Those of a faulty file stay empty.
   void release();
   /// Whether shape() would not have to wait.
   bool is_read() const;

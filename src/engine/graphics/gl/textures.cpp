@@ -1,8 +1,5 @@
 #include "engine/graphics/gl/textures.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -21,29 +18,6 @@ constexpr std::size_t kBytesDecodingAhead = std::size_t{12} << 20;
 /// frame, which has its model to draw for the first time.
 constexpr std::size_t kUploadedAheadPerFrame = std::size_t{2} << 20;
 
-/// Larger pictures are shown whole, and are shrunk only in a small window.
-constexpr int kLargestWithCopies = 1024 * 1024;
-
-// Without a graphics card, the driver takes a tenth of a second over the first copies that it
-// makes.
-std::vector<Bitmap> decode_levels(std::string_view file_bytes) {
-  std::optional<Bitmap> picture = decode_picture(file_bytes);
-  std::vector<Bitmap> levels;
-  if (!picture) return levels;
-  const bool gets_copies = picture->size.x * picture->size.y <= kLargestWithCopies;
-  levels.push_back(std::move(*picture));
-  while (gets_copies && levels.back().size != glm::ivec2(1))
-    levels.push_back(levels.back().halved());
-  return levels;
-}
-
-/// Pictures are decoded on the same cores on which the driver's threads draw the frame, and those
-/// come first. A frame that waits for a picture leaves those threads idle, so it waits no longer.
-void yield_to_drawing() {
-  constexpr int kNiceness = 10;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
-}
-
 std::vector<Bitmap> decode_file(const std::string& path) {
   std::ostringstream bytes;
   bytes << std::ifstream(path, std::ios::binary).rdbuf();
@@ -60,12 +34,15 @@ constexpr std::size_t kGuessedPixelsPerByte = 10;
 
 Textures::Wish wish_of(const Sprite& sprite) {
   return {sprite.path(), bytes_for(sprite.size()),
-          [path = sprite.path()] { return decode_file(path); }, sprite.size()};
+          [path = sprite.path()] { return decode_aside([path] { return decode_file(path); }); },
+          sprite.size()};
 }
 
 Textures::Wish wish_of(const Textures::Embedded& picture) {
-  return {picture->name, 4 * kGuessedPixelsPerByte * picture->file_bytes.size(),
-          [picture] { return decode_levels(picture->file_bytes); }};
+  return {picture->name, 4 * kGuessedPixelsPerByte * picture->file_bytes.size(), [picture] {
+            if (picture->decoding.valid()) return std::move(picture->decoding);
+            return decode_aside([picture] { return decode_levels(picture->file_bytes); });
+          }};
 }
 
 }  // namespace
@@ -80,10 +57,7 @@ Textures::Entry& Textures::request(const Wish& wish) {
   if (!entry.texture && !entry.decoding.valid()) {
     entry.expected_bytes = wish.expected_bytes;
     entry.expected_size = wish.size;
-    entry.decoding = std::async(std::launch::async, [decode = wish.decode] {
-      yield_to_drawing();
-      return decode();
-    });
+    entry.decoding = wish.begin();
   }
   return entry;
 }
@@ -107,6 +81,7 @@ void Textures::announce(const std::shared_ptr<const EmbeddedPicture>& picture) {
   if (std::exchange(entry.last_shown, frame_) == frame_) return;
   if (!entry.texture && !entry.is_decoded()) ++awaited_;
   if (!entry.texture && !entry.decoding.valid()) request(wish_of(picture));
+  set_aside_spare_decoding(picture, entry);
 }
 
 Texture& Textures::of(const std::shared_ptr<const EmbeddedPicture>& picture) {
@@ -155,7 +130,10 @@ void Textures::wish_for(const std::vector<Embedded>& pictures, const std::vector
 
   wishes_.clear();
   ranked_ = 0;
-  for (const Embedded& picture : pictures) wish(wish_of(picture), spent);
+  for (const Embedded& picture : pictures) {
+    wish(wish_of(picture), spent);
+    set_aside_spare_decoding(picture, entries_[picture->name]);
+  }
   ranked_in_models_ = ranked_;
   for (const Sprite& sprite : sprites) wish(wish_of(sprite), spent);
   std::ranges::reverse(wishes_);
@@ -171,7 +149,17 @@ void Textures::wish(Wish wish, std::size_t& spent) {
   if (!entry.texture) wishes_.push_back(std::move(wish));
 }
 
+// A model that is read again decodes its pictures again, though the textures may still be held.
+void Textures::set_aside_spare_decoding(const Embedded& picture, const Entry& entry) {
+  if (picture->decoding.valid() && (entry.texture || entry.decoding.valid())) {
+    spare_decodings_.push_back(std::move(picture->decoding));
+  }
+}
+
 void Textures::end_frame() {
+  std::erase_if(spare_decodings_, [](const std::future<Levels>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   work_ahead();
   keep_to_budget();
   std::erase_if(sheets_, [](const auto& sheet) { return sheet.first.expired(); });
@@ -194,6 +182,9 @@ void Textures::work_ahead() {
     underway += request(wishes_.back()).expected_bytes;
     wishes_.pop_back();
   }
+  // A model's pictures are decoded as its file is read, and may be ready as soon as they are
+  // wished for.
+  hand_over_ahead();
 }
 
 void Textures::hand_over_ahead() {
@@ -223,8 +214,10 @@ void Textures::keep_to_budget() {
   for (auto& [name, entry] : entries_) {
     if (entry.texture && !entry.is_faulty && entry.last_shown < frame_) spare.push_back(&entry);
   }
-  std::ranges::sort(
-      spare, {}, [](const Entry* any) { return std::pair(any->is_wished_for, any->last_shown); });
+  // The pictures of a model that is expected go last: its view may open in the next frame.
+  std::ranges::sort(spare, {}, [this](const Entry* any) {
+    return std::tuple(any->is_wished_for, any->rank < ranked_in_models_, any->last_shown);
+  });
   for (auto entry = spare.begin(); entry != spare.end() && spent > budget_; ++entry) {
     spent -= (*entry)->texture->bytes();
     pass_on(*std::exchange((*entry)->texture, std::nullopt));

@@ -42,8 +42,8 @@ class Textures {
   struct Wish {
     std::string name;
     std::size_t expected_bytes;
-    std::function<Levels()> decode;
-    glm::ivec2 size{0};  ///< If it is known before decoding.
+    std::function<std::future<Levels>()> begin;  ///< Its decoding.
+    glm::ivec2 size{0};                          ///< If it is known before decoding.
   };
 
   /// What to have ready: as many from the front as the budget leaves room for, the pictures inside
@@ -85,12 +85,16 @@ class Textures {
   void upload(const std::string& name, Entry& entry, Levels levels);
   void work_ahead();
   void keep_to_budget();
+  /// Lets go of the picture's own decoding if the texture has another, or is there already.
+  void set_aside_spare_decoding(const Embedded& picture, const Entry& entry);
   /// Hands the storage of a picture that is let go of to one of its size that is being decoded.
   void pass_on(Texture texture);
 
   std::size_t budget_;
   std::unordered_map<std::string, Entry> entries_;
   std::vector<Wish> wishes_;  ///< Not yet begun; the most urgent last.
+  /// Not needed, and kept until they are done, which their ends would otherwise wait for.
+  std::vector<std::future<Levels>> spare_decodings_;
   int ranked_ = 0;            ///< Of the last guess.
   int ranked_in_models_ = 0;  ///< The pictures inside models, which come first.
   std::map<std::weak_ptr<GlyphSheet>, Texture, std::owner_less<>> sheets_;
