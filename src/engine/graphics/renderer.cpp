@@ -78,13 +78,15 @@ struct Renderer::Backend {
   }
 
   // The allocator keeps the pages that are freed in the middle of its heaps, tens of MB of them by
-  // the end of an episode. They are handed back once a burst of getting pictures and models ready,
-  // which allocates and frees much on other threads, is over.
+  // the end of an episode. A burst of getting pictures and models ready allocates and frees much on
+  // other threads, and leaves some 30 MB free but held at its height, so they are handed back twice
+  // as often while one lasts as after it.
   void give_back_memory() {
     ++frames;
     const bool was_busy = std::exchange(is_busy, textures.is_working_ahead() || is_reading_models);
     owes_memory = owes_memory || was_busy;
-    if (!owes_memory || is_busy || frames - last_given_back < kFramesBetweenGivingBack) return;
+    const std::int64_t between = kFramesBetweenGivingBack / (is_busy ? 2 : 1);
+    if (!owes_memory || frames - last_given_back < between) return;
     if (giving_back.valid() &&
         giving_back.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       return;
