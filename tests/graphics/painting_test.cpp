@@ -1,3 +1,8 @@
+#include <GLES3/gl3.h>
+
+#include <utility>
+#include <vector>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "graphics/drawing_test.h"
@@ -162,6 +167,38 @@ TEST_F(PaintingTest, TheBlurSoftensWhatIsBehindItAndFollowsItsChanges) {
   at("/room").position.x = 100;
   EXPECT_GT(seen_at(-1, 0).r, 40);
   EXPECT_LT(seen_at(0, 0).r, 215);
+}
+
+// Without a graphics card, a window's frame shows it at a quarter of the frames; a capture is
+// exact.
+TEST_F(PaintingTest, WhatKeepsMovingBehindABlurIsShownEveryFewFramesAndCaughtUpWith) {
+  paint_quarters();
+  sketch([](Painter& painter) { painter.draw({.effect = Paint::Effect::blur}, kWholeScreen); },
+         "- {name: room, scale: 200, SpriteRenderer: {sprite: quarters}}\n");
+  const auto row_in_window = [] {
+    std::vector<std::uint8_t> row(4 * kSize.x);
+    renderer().draw();
+    glReadPixels(0, kSize.y / 2, kSize.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    return row;
+  };
+  for (int frame = 0; frame < 8; ++frame) renderer().draw();
+  const std::vector<std::uint8_t> at_rest = row_in_window();
+  at("/room").position.x = 2;
+  std::vector<std::uint8_t> shown = row_in_window();
+  EXPECT_NE(shown, at_rest) << "a change after a rest, at once";
+
+  int changes = 0;
+  for (int frame = 1; frame <= 9; ++frame) {
+    at("/room").position.x = 2.0F + 2.0F * frame;
+    changes += std::exchange(shown, row_in_window()) != shown ? 1 : 0;
+  }
+  EXPECT_EQ(changes, 2);
+  for (int frame = 0; frame < 3; ++frame) renderer().draw();
+  EXPECT_NE(row_in_window(), shown) << "caught up with once it rests";
+  const Bitmap exact = renderer().capture();
+  EXPECT_THAT(row_in_window(),
+              testing::ElementsAreArray(
+                  std::span(exact.bytes).subspan(4 * kSize.x * (kSize.y / 2 - 1), 4 * kSize.x)));
 }
 
 // Nor what shows nowhere, as a button that its clip hides.

@@ -172,11 +172,10 @@ std::size_t DrawList::fingerprint(std::span<const Run> some) const {
 }
 
 std::size_t DrawList::fingerprint_behind_blur(std::span<const Run> some) const {
-  return some.empty() ? Fingerprint(screen).value() : fingerprints(some, false).back();
+  return some.empty() ? Fingerprint(screen).value() : fingerprints(some, {.specks = true}).back();
 }
 
-std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some,
-                                                bool follows_specks) const {
+std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some, Leaving out) const {
   Fingerprint print(screen);
   std::vector<std::size_t> each;
   each.reserve(some.size());
@@ -184,7 +183,7 @@ std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some,
     const Paint& paint = run.paint;
     print.add(run.fill, paint.glyphs.get(), paint.effect, paint.amount, paint.mask);
     print.add_text(paint.sprite.name());
-    if (paint.is_speck && !follows_specks) {
+    if (paint.is_speck && out.specks) {
       each.push_back(print.value());
       continue;
     }
@@ -195,7 +194,9 @@ std::vector<std::size_t> DrawList::fingerprints(std::span<const Run> some,
     if (paint.mask == Paint::Mask::inside || paint.mask == Paint::Mask::outside) {
       print.add(fingerprint(views[run.view].mask_shapes));
     }
-    if (run.fill == Fill::blur) print.add(fingerprint_behind_blur(visible_runs(index_of(run))));
+    if (run.fill == Fill::blur && !out.what_blurs_show) {
+      print.add(fingerprint_behind_blur(visible_runs(index_of(run))));
+    }
     each.push_back(print.value());
   }
   return each;

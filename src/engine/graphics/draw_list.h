@@ -90,9 +90,16 @@ class DrawList {
 
   // Equal for equal drawing, so that what was drawn aside can be kept from frame to frame.
   std::size_t fingerprint(std::span<const Run> some) const;
+  /// What a fingerprint may leave out.
+  struct Leaving {
+    bool specks = false;
+    bool what_blurs_show = false;
+  };
   /// Of each run together with all before it.
-  std::vector<std::size_t> fingerprints(std::span<const Run> some,
-                                        bool follows_specks = true) const;
+  std::vector<std::size_t> fingerprints(std::span<const Run> some, Leaving out) const;
+  std::vector<std::size_t> fingerprints(std::span<const Run> some) const {
+    return fingerprints(some, Leaving{});
+  }
   /// Of what a blur shows: where specks are does not count.
   std::size_t fingerprint_behind_blur(std::span<const Run> some) const;
   std::size_t fingerprint_of_models(const View& view) const;

@@ -22,6 +22,8 @@ constexpr float kRoughPixels = 160'000;
 constexpr int kFramesToRest = 10;
 /// The target of the models grows in steps of this many pixels, so seldom while one turns.
 constexpr int kGrowth = 128;
+/// What moves behind a blur is shown at a quarter of the frames.
+constexpr int kFramesBetweenMovingBlurs = 4;
 /// Copying the still costs about as much as drawing one screen without blending. Runs that fill
 /// less than this many screens are drawn anew.
 constexpr float kScreensWorthKeeping = 1.25F;
@@ -154,8 +156,9 @@ std::size_t Compositor::keep_still(std::span<const Run> runs) {
   return still.runs;
 }
 
+// What a blur shows is told by its drawing, which may be a few frames behind what lies behind it.
 std::vector<std::size_t> Compositor::fingerprints(std::span<const Run> runs) const {
-  std::vector<std::size_t> prints = list_.fingerprints(runs);
+  std::vector<std::size_t> prints = list_.fingerprints(runs, {.what_blurs_show = true});
   std::size_t drawings = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const Run& run = runs[i];
@@ -268,10 +271,22 @@ void Compositor::prepare_models(int view_index) {
 
 // What lies behind the blur is drawn straight into the small target; where the blur is opaque, it
 // is never drawn at full size at all.
+//
+// In haste, what keeps moving behind a blur, as the wheels of a clock do, is drawn again only every
+// few frames: softened and shaded, it moves as smoothly to the eye, and in between the still holds
+// the blur. What changes after a rest is drawn at once.
 void Compositor::prepare_blur(const Run& run) {
   const std::vector<Run> behind = list_.visible_runs(list_.index_of(run));
   Aside& blur = blurs_[blurs_before(list_, run)];
-  if (!blur.needs(list_.fingerprint_behind_blur(behind))) return;
+  const std::size_t content = list_.fingerprint_behind_blur(behind);
+  blur.is_shown = true;
+  ++blur.frames_unchanged;
+  if (blur.fingerprint == content ||
+      (is_hasty_ && blur.target && blur.frames_unchanged < kFramesBetweenMovingBlurs)) {
+    return;
+  }
+  blur.fingerprint = content;
+  blur.frames_unchanged = 0;
 
   prepare(behind);
   blur.drawing = ++drawings_;

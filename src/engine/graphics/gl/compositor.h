@@ -63,7 +63,7 @@ class Compositor {
     vec4 window{0, 0, 1, 1};
     bool is_shown = false;
     bool is_rough = false;
-    int frames_unchanged = 0;  ///< While it is rough.
+    int frames_unchanged = 0;  ///< Of models while they are rough; of a blur since it was drawn.
 
     /// Notes that it is shown with this content; false if it already holds that.
     bool needs(std::size_t content);
