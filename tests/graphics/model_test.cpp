@@ -36,20 +36,44 @@ std::string word(std::size_t value) {
   return {reinterpret_cast<const char*>(&narrow), sizeof narrow};
 }
 
-/// The cards as a file, with one piece of their description replaced.
-std::string cards_file(std::string_view piece = "", std::string_view replacement = "") {
+/// The cards as a file, with pieces of their description replaced and more bytes after theirs.
+std::string cards_file(const std::vector<std::pair<std::string_view, std::string>>& changes,
+                       std::string more_bytes = "") {
   std::string json(kCards);
-  json.replace(json.find(piece), piece.size(), replacement).resize((json.size() + 3) / 4 * 4, ' ');
+  for (const auto& [piece, replacement] : changes) {
+    json.replace(json.find(piece), piece.size(), replacement);
+  }
+  json.resize((json.size() + 3) / 4 * 4, ' ');
 
   std::vector<float> corners;
   for (const vec2 at : {vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 1)}) {
     corners.insert(corners.end(), {at.x - 0.5F, at.y - 0.5F, 0, 0, 0, 1, at.x, 1 - at.y});
   }
-  const std::string data = std::string(reinterpret_cast<const char*>(corners.data()), 128) +
-                           std::string{0, 1, 2, 0, 2, 3, 0, 0};
+  std::string data = std::string(reinterpret_cast<const char*>(corners.data()), 128) +
+                     std::string{0, 1, 2, 0, 2, 3, 0, 0} + more_bytes;
+  data.resize((data.size() + 3) / 4 * 4, '\0');
   const std::string chunks =
       word(json.size()) + "JSON" + json + word(data.size()) + std::string("BIN\0", 4) + data;
   return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+std::string cards_file(std::string_view piece = "", std::string_view replacement = "") {
+  return cards_file({{piece, std::string(replacement)}});
+}
+
+/// The back card wears a picture, which the file holds.
+std::string cards_wearing(const std::string& picture) {
+  const std::string size = std::to_string(picture.size());
+  return cards_file(
+      {{R"("baseColorFactor": [1, 0, 0, 1])",
+        R"("baseColorTexture": {"index": 0}, "baseColorFactor": [1, 1, 1, 1])"},
+       {R"("byteLength": 6}])",
+        R"("byteLength": 6}, {"buffer": 0, "byteOffset": 136, "byteLength": )" + size + "}]"},
+       {R"("buffers": [{"byteLength": 136}])",
+        R"("buffers": [{"byteLength": )" + std::to_string(136 + picture.size()) +
+            R"(}], "images": [{"bufferView": 2, "mimeType": "image/webp"}],
+           "textures": [{"source": 0}])"}},
+      picture);
 }
 
 class ModelTest : public DrawingTest {
@@ -183,6 +207,37 @@ TEST_F(ModelTest, AModelThatIsLeftIsLetGoOf) {
   files.write("cards.glb", cards_file("[1, 0, 0, 1]", "[1, 1, 0, 1]"));
   at("/cards").show();
   EXPECT_EQ(seen_at(-10, 0), Rgb(255, 255, 0)) << "what was held of it is still shown";
+}
+
+TEST_F(ModelTest, ItWearsThePictureThatItsFileHolds) {
+  paint("card", [](int, int) { return glm::ivec4(0, 0, 255, 255); });
+  load_cards(cards_wearing(*resources.read("card.webp")));
+  EXPECT_EQ(seen_at(-10, 0), kBlue);
+}
+
+// Before it is decoded, a picture inside a model is guessed from the size of its file, and one
+// that compresses well is larger than guessed: handed over, it may put the budget over. It is not
+// the one that is let go of then, though it has never been shown, for its view may open next.
+TEST_F(ModelTest, AnExpectedModelsPictureIsTheLastLetGoOf) {
+  constexpr std::size_t kPictureBytes = 100 * 100 * 4 * 4 / 3;
+  stage.services().emplace<Renderer>(kPictureBytes * 3 / 2);
+  for (const char* name : {"card", "door"}) {
+    paint(name, [](int x, int y) { return glm::ivec4(x, y, 9, 255); });
+  }
+  load_cards(cards_wearing(*resources.read("card.webp")),
+             "- {name: door, scale: 0.5, SpriteRenderer: {sprite: door}}\n");
+  at("/cards").hide();
+  renderer().draw();
+  at("/door").hide();
+  renderer().foresee(at("/cards"));
+  renderer().draw();
+  for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
+    renderer().draw();
+    std::this_thread::yield();
+  }
+  at("/cards").show();
+  renderer().capture();
+  EXPECT_EQ(renderer().statistics().pictures_awaited, 0);
 }
 
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {
