@@ -123,12 +123,14 @@ void Compositor::draw(GLuint framebuffer, Pace pace) {
 }
 
 // The still is made anew when what it holds has changed, and also when more has stayed the same for
-// a while, but never of what changed in the frame before: that may well change again.
+// a while, but never of what changed in the frame before: that may well change again. A blur that
+// is drawn again in haste stays as it is for a few frames, so it does not count as a change there.
 std::size_t Compositor::keep_still(std::span<const Run> runs) {
   const std::vector<std::size_t> prints = fingerprints(runs);
-  const std::vector<std::size_t> before = std::exchange(last_fingerprints_, prints);
+  const std::vector<std::size_t> steady = is_hasty_ ? fingerprints(runs, false) : prints;
+  const std::vector<std::size_t> before = std::exchange(last_fingerprints_, steady);
   const auto unchanged =
-      static_cast<std::size_t>(std::ranges::mismatch(prints, before).in1 - prints.begin());
+      static_cast<std::size_t>(std::ranges::mismatch(steady, before).in1 - steady.begin());
   Still& still = still_;
   const bool holds =
       still.runs > 0 && still.runs <= prints.size() && prints[still.runs - 1] == still.fingerprint;
@@ -157,13 +159,14 @@ std::size_t Compositor::keep_still(std::span<const Run> runs) {
 }
 
 // What a blur shows is told by its drawing, which may be a few frames behind what lies behind it.
-std::vector<std::size_t> Compositor::fingerprints(std::span<const Run> runs) const {
+std::vector<std::size_t> Compositor::fingerprints(std::span<const Run> runs,
+                                                  bool follows_blurs) const {
   std::vector<std::size_t> prints = list_.fingerprints(runs, {.what_blurs_show = true});
   std::size_t drawings = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const Run& run = runs[i];
     if (run.fill == Fill::models) drawings = drawings * 31 + model_views_.at(run.view).drawing;
-    if (run.fill == Fill::blur)
+    if (run.fill == Fill::blur && follows_blurs)
       drawings = drawings * 31 + blurs_.at(blurs_before(list_, run)).drawing;
     if (is_masked(run)) drawings = drawings * 31 + masks_.at(run.view).drawing;
     prints[i] = prints[i] * 1'000'003 + drawings;

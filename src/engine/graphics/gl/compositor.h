@@ -81,7 +81,7 @@ class Compositor {
   /// How many of these runs the still holds, drawn into it first if need be.
   std::size_t keep_still(std::span<const Run> runs);
   /// Those of the draw list, with what each run takes from the asides.
-  std::vector<std::size_t> fingerprints(std::span<const Run> runs) const;
+  std::vector<std::size_t> fingerprints(std::span<const Run> runs, bool follows_blurs = true) const;
   void show_still(GLuint framebuffer);
 
   void prepare(std::span<const Run> runs);
@@ -110,7 +110,7 @@ class Compositor {
   Aside spare_models_;
   std::uint64_t drawings_ = 0;  ///< Of asides, so far.
   Still still_;
-  std::vector<std::size_t> last_fingerprints_;  ///< Of the last frame's runs.
+  std::vector<std::size_t> last_fingerprints_;  ///< Of the last frame's runs, as they change.
 
   bool is_hasty_ = false;
   int draw_calls_ = 0;
