@@ -6,6 +6,7 @@
 #include <webp/encode.h>
 
 #include <functional>
+#include <thread>
 
 #include "device/gl_window.h"
 #include "engine/graphics/renderer.h"
@@ -53,6 +54,15 @@ class DrawingTest : protected OffScreen, public StageTest {
     const std::size_t size = WebPEncodeLosslessRGBA(&pixels[0].r, kSide, kSide, kSide * 4, &file);
     files.write(name + ".webp", std::string(file, file + size));
     WebPFree(file);
+  }
+
+  /// Until nothing is got ready ahead any more, which takes no fixed number of frames.
+  static void draw_until_settled() {
+    renderer().draw();
+    for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
+      renderer().draw();
+      std::this_thread::yield();
+    }
   }
 
   /// Red and green above, blue and white below.

@@ -1,7 +1,5 @@
 #include <GLES3/gl3.h>
 
-#include <thread>
-
 #include "engine/graphics/highlight.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "graphics/drawing_test.h"
@@ -188,11 +186,7 @@ TEST_F(ModelTest, AForeseenModelIsReadBeforeItIsShown) {
   load_cards();
   at("/cards").hide();
   renderer().foresee(at("/cards"));
-  renderer().draw();
-  for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
-    renderer().draw();
-    std::this_thread::yield();
-  }
+  draw_until_settled();
   files.write("cards.glb", "changed after it was read");
   at("/cards").show();
   EXPECT_EQ(seen_at(-10, 0), kRed);
@@ -230,11 +224,7 @@ TEST_F(ModelTest, AnExpectedModelsPictureIsTheLastLetGoOf) {
   renderer().draw();
   at("/door").hide();
   renderer().foresee(at("/cards"));
-  renderer().draw();
-  for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
-    renderer().draw();
-    std::this_thread::yield();
-  }
+  draw_until_settled();
   at("/cards").show();
   renderer().capture();
   EXPECT_EQ(renderer().statistics().pictures_awaited, 0);

@@ -41,14 +41,6 @@ class PicturesTest : public DrawingTest {
     }
   }
 
-  static void draw_until_settled() {
-    renderer().draw();
-    for (int i = 0; i < 100'000 && renderer().statistics().is_working_ahead; ++i) {
-      renderer().draw();
-      std::this_thread::yield();
-    }
-  }
-
   int awaited_on_showing(std::string_view path) {
     at(path).show();
     renderer().capture();
