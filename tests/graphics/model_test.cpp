@@ -230,6 +230,20 @@ TEST_F(ModelTest, AnExpectedModelsPictureIsTheLastLetGoOf) {
   EXPECT_EQ(renderer().statistics().pictures_awaited, 0);
 }
 
+// A picture that code lays over a model's own, as a phone lays its screens, is known only from the
+// renderer's material.
+TEST_F(ModelTest, APictureLaidOnItIsReadyWhenItsForeseenViewOpens) {
+  paint("screen", [](int, int) { return glm::ivec4(0, 255, 0, 255); });
+  load_cards();
+  at("/cards").hide();
+  material("back").texture = Sprite::load("screen");
+  renderer().foresee(at("/cards"));
+  draw_until_settled();
+  at("/cards").show();
+  renderer().capture();
+  EXPECT_EQ(renderer().statistics().pictures_awaited, 0);
+}
+
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {
   const std::pair<const char*, std::string> faults[] = {
       {"no model", "nonsense"},

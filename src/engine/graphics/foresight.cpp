@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/graphics/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/stage.h"
 
@@ -113,6 +114,10 @@ void Foresight::survey(Object& object) {
     const Fields fields = Fields::of(*component);
     const Field* sprite = fields.find("sprite");
     if (sprite && sprite->as<Sprite>()) holders_.push_back({component.get(), sprite->as<Sprite>()});
+    const Field* material = fields.find("material");
+    if (material && material->as<Material>()) {
+      holders_.push_back({component.get(), &material->as<Material>()->texture});
+    }
     const Field* mesh = fields.find("mesh");
     if (mesh && mesh->as<Mesh>()) model_holders_.push_back({component.get(), mesh->as<Mesh>()});
   }

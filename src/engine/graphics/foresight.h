@@ -1,8 +1,10 @@
 // Guesses which pictures will be needed next, from how near they are to what is shown.
 //
-// It knows every component with a field called `sprite`. A picture is the nearer, the deeper in the
-// tree its branch leaves what is shown, and the fewer objects must be switched on to show it: the
-// other states of a drawer come before the room's other walls, and those before other rooms.
+// It knows every component with a field called `sprite`, and every picture laid over a model's own
+// through a field called `material`, as a phone lays its screens. A picture is the nearer, the
+// deeper in the tree its branch leaves what is shown, and the fewer objects must be switched on to
+// show it: the other states of a drawer come before the room's other walls, and those before other
+// rooms.
 //
 // It also knows every component with a field called `mesh`. Models are far dearer to hold, so only
 // those below a hint are expected: their files are read, and then their pictures come first. Those
