@@ -93,6 +93,15 @@ class ModelTest : public DrawingTest {
   Material& material(const std::string& card) {
     return at<MeshRenderer>("/cards/" + card).material;
   }
+
+  /// The pictures that the hidden cards' first frame waits for, once they have been foreseen.
+  int awaited_on_showing_foreseen_cards() {
+    renderer().foresee(at("/cards"));
+    draw_until_settled();
+    at("/cards").show();
+    renderer().capture();
+    return renderer().statistics().pictures_awaited;
+  }
 };
 
 TEST_F(ModelTest, ItsFrontFacesTheCameraLitAndNearerPartsHideOthers) {
@@ -223,11 +232,7 @@ TEST_F(ModelTest, AnExpectedModelsPictureIsTheLastLetGoOf) {
   at("/cards").hide();
   renderer().draw();
   at("/door").hide();
-  renderer().foresee(at("/cards"));
-  draw_until_settled();
-  at("/cards").show();
-  renderer().capture();
-  EXPECT_EQ(renderer().statistics().pictures_awaited, 0);
+  EXPECT_EQ(awaited_on_showing_foreseen_cards(), 0);
 }
 
 // A picture that code lays over a model's own, as a phone lays its screens, is known only from the
@@ -237,11 +242,7 @@ TEST_F(ModelTest, APictureLaidOnItIsReadyWhenItsForeseenViewOpens) {
   load_cards();
   at("/cards").hide();
   material("back").texture = Sprite::load("screen");
-  renderer().foresee(at("/cards"));
-  draw_until_settled();
-  at("/cards").show();
-  renderer().capture();
-  EXPECT_EQ(renderer().statistics().pictures_awaited, 0);
+  EXPECT_EQ(awaited_on_showing_foreseen_cards(), 0);
 }
 
 TEST_F(ModelTest, AFaultyFileLogsOneErrorThatNamesIt) {
