@@ -30,7 +30,13 @@ struct Options {
 
 class Application {
  public:
-  /// The first scene begins in the first step. The device must outlive the application.
+  /// Throws std::runtime_error with a sentence for the player, naming the path, if the game cannot
+  /// start with these: resources without its first scene, or a folder that cannot be made or
+  /// written, or that another copy of the game is using. It holds nothing afterwards.
+  static void expect_startable(const Options& options);
+
+  /// The first scene begins in the first step. The device must outlive the application. Throws as
+  /// expect_startable() does, before anything in the folders is read.
   Application(const Options& options, device::Device& device);
 
   engine::Stage& stage() { return stage_; }

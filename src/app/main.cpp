@@ -6,6 +6,8 @@
 
 #include "app/command_line.h"
 #include "app/windowed_game.h"
+#include "device/device.h"
+#include "device/message_box.h"
 
 int main(int argc, char** argv) try {
   app::quit_on_signals();
@@ -17,6 +19,9 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command_line, argc, argv);
   app::WindowedGame(options).run();
 } catch (const std::exception& error) {
+  // Started from the desktop's menu, the player sees no error stream.
+  constexpr std::chrono::seconds kLongestWait{15};
   std::cerr << error.what() << '\n';
+  device::show_error_box(device::product_name(), error.what(), kLongestWait);
   return EXIT_FAILURE;
 }

@@ -25,12 +25,14 @@ constexpr std::chrono::milliseconds kPollWhileMinimised{100};
 
 volatile std::sig_atomic_t is_told_to_quit = 0;
 
+/// Checked before any window opens, so that the player is told even where none can.
 const Options& with_usual_folders(Options& options) {
   if (options.resources.empty()) options.resources = {device::shipped_resources_folder()};
   if (options.data.empty()) options.data = device::default_data_folder();
   if (options.services.empty()) options.services = device::default_services_folder();
   if (options.cache.empty()) options.cache = device::default_cache_folder();
   options.notifier = device::notifier_program();
+  Application::expect_startable(options);
   return options;
 }
 
@@ -49,10 +51,11 @@ void quit_on_signals() {
   pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
 }
 
-WindowedGame::WindowedGame(Options options) : game_(with_usual_folders(options), machine_) {
+WindowedGame::WindowedGame(Options options)
+    : options_(with_usual_folders(options)), game_(options_, machine_) {
   const std::string icon = resources().read(kIconFile).value_or("");
   stage().services().emplace<Renderer>(Renderer::kDefaultTextureBudget,
-                                       options.cache + "/programs");
+                                       options_.cache + "/programs");
 
   // Loading the graphics driver takes as long as all the rest, and needs nothing of the stage.
   std::future<void> first_step = std::async(std::launch::async, [this] {
@@ -61,11 +64,11 @@ WindowedGame::WindowedGame(Options options) : game_(with_usual_folders(options),
     stage().step();
     service<Renderer>().get_ready();
   });
-  window_.emplace(options.size, options.device);
+  window_.emplace(options_.size, options_.device);
   window_->set_icon(icon);
   first_step.get();
   log_info("{} {} keeps its data in {}", device::product_name(), device::product_version(),
-           options.data);
+           options_.data);
 }
 
 void WindowedGame::show_frame(int steps) {

@@ -25,6 +25,7 @@ class WindowedGame {
   void run();
 
  private:
+  Options options_;
   device::GlWindow::Video video_{device::GlWindow::Place::OnScreen};
   device::ThisMachine machine_;
   std::optional<device::Window> window_;  ///< Opens after the game is made, and outlives it.

@@ -6,14 +6,15 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
+#include "foundation/data_files.h"
 
 namespace game {
 namespace {
 
 using Row = Database::Row;
 
-constexpr char kGameDb[] = "GameDB";
-constexpr char kSaveDb[] = "SaveDB";
+constexpr const char* kGameDb = kGameDbFile;
+constexpr const char* kSaveDb = kSaveDbFile;
 
 /// The shared connection, open for as long as this lives.
 class Connection {

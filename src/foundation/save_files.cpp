@@ -88,8 +88,8 @@ std::optional<Record> read(File file, int episode) {
   const std::string path = path_of(file, episode);
   if (!may_be_a_save(path)) return std::nullopt;
   Record record;
-  const bool is_sound =
-      read_json_file(data_folder(), path, [&](const Json& json) { read_json(json, record); });
+  const bool is_sound = read_json_file(
+      data_folder(), path, [&](const Json& json) { read_json(json, record); }, kLargestSaveFile);
   return is_sound ? std::optional(std::move(record)) : std::nullopt;
 }
 
@@ -258,6 +258,16 @@ std::optional<PlayData> Json_Parser::Load_PlaySaveData(File file, int episode) c
 }
 
 std::string Json_Parser::EpidoseFolderPath() const { return folder_of(current_episode()); }
+
+std::vector<std::string> Json_Parser::every_file() {
+  std::vector<std::string> files;
+  for (int episode = 1; episode <= kEpisodeFolders; ++episode) {
+    for (const LoadDataType slot : {LoadDataType::AutoSave, LoadDataType::UserSave}) {
+      std::ranges::copy(paths_of(slot, episode), std::back_inserter(files));
+    }
+  }
+  return files;
+}
 
 REGISTER_COMPONENT(Json_Parser);
 

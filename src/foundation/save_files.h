@@ -8,6 +8,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/prelude.h"
 #include "foundation/save_records.h"
@@ -60,6 +62,8 @@ class Json_Parser : public Component {
 
   /// "/Episode1/".
   std::string EpidoseFolderPath() const;
+  /// The files of every slot of every episode.
+  static std::vector<std::string> every_file();
 
  private:
   void on_create() override { claim(instance, this); }

@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/json.h"
+#include "foundation/data_files.h"
 #include "foundation/data_table.h"
 #include "foundation/game_state.h"
 #include "foundation/language.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr char kTable[] = "Data/Achivement_Localization";
-constexpr char kFile[] = "/PlaySave_Achivenment.json";
+constexpr const char* kFile = kAchievementsFile;
 
 /// A row of the shipped table.
 struct AchivementLocalData {

@@ -13,13 +13,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/data_files.h"
 #include "foundation/game_state.h"
 #include "services/charge_notification.h"
 
 namespace game {
 namespace {
 
-constexpr char kFile[] = "/PlaySave_ServicesData.json";
+constexpr const char* kFile = kChargeTimerFile;
 constexpr float kStartDelay = 1;
 constexpr float kDimmedAlpha = 0.3F;
 constexpr vec3 kLabelColor{0.93F, 0.84F, 0.68F};

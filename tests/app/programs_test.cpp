@@ -1,6 +1,7 @@
 // The three programs as someone at a terminal meets them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -96,6 +97,61 @@ TEST_F(ProgramsTest, ASignalEndsTheGameHoweverItWasStartedAndWhateverItReads) {
     EXPECT_EQ(game.finish(), 0) << game.output;
     EXPECT_THAT(game.output, HasSubstr("is not read"));
   }
+}
+
+// A double click starts the game twice. The second copy finds the first at work, says so and goes,
+// having touched nothing, and what the first earns is all there at the next start.
+TEST_F(ProgramsTest, ASecondCopyOnTheSameFolderRefusesToRun) {
+  const std::string commands = files.path() + "/commands";
+  ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
+  const std::string game = "playtest --resources resources --data " + files.path() +
+                           "/data --services " + files.path() + "/services -";
+  const std::string launch = "include tests/playthroughs/parts/launch.play\n";
+  const std::string energy = "print Manager_Game.playerEnergy\n";
+  Command first("exec " + game + " < " + commands + " 2>/dev/null");
+  std::ofstream to_first(commands);
+  to_first << launch << energy << std::flush;
+  ASSERT_TRUE(first.read_until("50\n")) << first.output;
+
+  Command second("printf '" + launch + energy + "' | " + game);
+  EXPECT_EQ(second.finish(), 1);
+  EXPECT_THAT(second.output, HasSubstr(files.path() + "/data is in use by another copy"));
+
+  to_first << "tap tab_achievements \n settle \n"
+              "until achievement_rows/10/claim:touchable true drag achievement_list 0 -300 \n"
+              "tap achievement_rows/10/claim \n settle \n tap tab_energy \n settle \n"
+              "away 600 \n tap collect_button \n settle \n away 600 \n tap collect_button \n"
+              "settle \n"
+           << energy << std::flush;
+  ASSERT_TRUE(first.read_until("100\n")) << first.output;
+  to_first.close();
+  EXPECT_EQ(first.finish(), 0);
+
+  Command later("printf '" + launch + energy + "' | " + game + " 2>/dev/null");
+  EXPECT_EQ(later.finish(), 0);
+  EXPECT_EQ(later.output, "100\n");
+}
+
+// Each ends before any window opens, with what is wrong and where.
+TEST_F(ProgramsTest, TheGameRefusesToStartWithoutAPlaceForSavesOrWithoutItsResources) {
+  files.write("not_a_folder", "a file of the player's");
+  std::filesystem::create_directories(files.path() + "/empty");
+  const std::string elsewhere = " --services " + files.path() + "/services";
+  const std::pair<std::string, std::string> kCases[] = {
+      {" --data " + files.path() + "/not_a_folder" + elsewhere, files.path() + "/not_a_folder"},
+      {" --data " + files.path() + "/data --resources " + files.path() + "/empty" + elsewhere,
+       "There is no Scenes/Title.yaml in " + files.path() + "/empty"},
+  };
+  for (const auto& [more, said] : kCases) {
+    for (const std::string program : {"latchkey", "playtest"}) {
+      Command game("unset DISPLAY; SDL_VIDEODRIVER=offscreen exec " + program + more +
+                   (program == "playtest" ? " - < /dev/null" : ""));
+      EXPECT_EQ(game.finish(), 1) << program << more;
+      EXPECT_THAT(game.output, HasSubstr(said)) << program;
+    }
+  }
+  EXPECT_EQ(files.read("not_a_folder"), "a file of the player's");
+  EXPECT_TRUE(std::filesystem::is_empty(files.path() + "/empty"));
 }
 
 TEST_F(ProgramsTest, PlaytestSucceedsOnlyIfEverythingHeld) {

@@ -67,12 +67,13 @@ TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
   struct Case {
     std::string slot;  ///< Its entry on the card.
     std::string file;
-    std::string start;
+    std::string start;    ///< Empty for the file as it was saved.
     std::uintmax_t size;  ///< Zero for just the start.
   };
+  // The second is a sound save that only its size tells from one; a save is never this large.
   const Case kCases[] = {
       {"continue", "Episode1/AutoSave_PlayData.json", R"({"myRoom": 2, "myItemIds": [1)", 0},
-      {"continue", "Episode1/AutoSave_RoomData.json", R"({"Entrance": [)", 200 << 20},
+      {"continue", "Episode1/AutoSave_RoomData.json", "", 300 << 10},
       {"own_save", "Episode1/UserSave_ItemEventData.json", R"([{"item_name": 7}])", 0},
   };
   for (const auto& [slot, file, start, size] : kCases) {
@@ -85,7 +86,7 @@ TEST_F(HostileSavesTest, ASlotThatCannotBeReadSaysSoAndWaitsForThePlayer) {
     play("tap save_now \n settle \n tap popup_ok \n settle");
     quit();
     if (size == 0) data.write(file, start);
-    if (size > 0) data.write_huge(file, start, size);
+    if (size > 0) data.write(file, data.read(file) + std::string(size, ' '));
     const std::uintmax_t planted = size_of(file);
 
     launch_to_menu();

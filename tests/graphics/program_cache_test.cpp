@@ -1,8 +1,10 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "graphics/drawing_test.h"
 
@@ -118,12 +120,45 @@ TEST_F(ProgramCacheTest, NoLinkIsFollowed) {
 TEST_F(ProgramCacheTest, WithoutAPlaceToKeepThemTheGameDrawsAllTheSame) {
   files.write("cache", "a file where a folder should be");
   expect_drawn_right("nowhere to keep them");
-  fs::remove(files.path() + "/cache");
-  fs::create_directories(files.path() + "/cache");
-  fs::create_directories(files.path() + "/elsewhere");
-  fs::create_directory_symlink(files.path() + "/elsewhere", folder);
+  EXPECT_EQ(files.read("cache"), "a file where a folder should be");
+}
+
+// Someone has put a folder of sound programs in the cache's way. Neither through a link nor in a
+// folder of another user's is one of them read, and nothing there changes: the game compiles its
+// own again, into a folder of its own.
+TEST_F(ProgramCacheTest, AFolderThatIsALinkOrAnotherUsersIsSetAsideUnread) {
+  expect_drawn_right("compiled");
+  const fs::path elsewhere = files.path() + "/elsewhere";
+  fs::rename(folder, elsewhere);
+  const auto contents = [](const fs::path& place) {
+    std::map<std::string, std::pair<std::string, ino_t>> files;
+    for (const auto& entry : fs::directory_iterator(place)) {
+      struct stat about {};
+      lstat(entry.path().c_str(), &about);
+      files[entry.path().filename()] = {read(entry.path()), about.st_ino};
+    }
+    return files;
+  };
+  const auto planted = contents(elsewhere);
+
+  fs::create_directory_symlink(elsewhere, folder);
   expect_drawn_right("a link in place of the folder");
-  EXPECT_TRUE(fs::is_empty(files.path() + "/elsewhere"));
+  EXPECT_EQ(contents(elsewhere), planted);
+  EXPECT_TRUE(fs::is_symlink(folder + ".damaged"));
+  ASSERT_FALSE(fs::is_symlink(folder));
+  const auto compiled = contents(folder);
+  EXPECT_EQ(compiled.size(), planted.size());
+  for (const auto& [name, file] : compiled) EXPECT_NE(file.second, planted.at(name).second);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  fs::remove_all(folder);
+  fs::remove(folder + ".damaged");
+  fs::rename(elsewhere, folder);
+  constexpr uid_t kAnotherUser = 4242;
+  ASSERT_EQ(::chown(folder.c_str(), kAnotherUser, kAnotherUser), 0);
+  expect_drawn_right("a folder of another user's");
+  EXPECT_EQ(contents(folder + ".damaged"), planted);
+  EXPECT_EQ(contents(folder).size(), planted.size());
 }
 
 }  // namespace

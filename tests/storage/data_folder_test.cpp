@@ -53,7 +53,8 @@ class DataFolderTest : public StageTest {
       for (int fatal = 0, calls = 1; fatal < calls; ++fatal) {
         SCOPED_TRACE(fmt::format("{} at call {}", crashes ? "crash" : "failure", fatal));
         const TestFolder home;
-        DataFolder data(home.path());
+        std::optional<DataFolder> opened(std::in_place, home.path());
+        DataFolder& data = *opened;
         ASSERT_TRUE(prepare(data));
 
         calls = 0;
@@ -71,13 +72,22 @@ class DataFolderTest : public StageTest {
           EXPECT_TRUE(data.write("other", "x"));
           EXPECT_THAT(leftovers(home.path()), IsEmpty());
         }
+        opened.reset();  // As the process that failed or crashed ends.
         EXPECT_EQ(look(DataFolder(home.path())), seen);
       }
       EXPECT_THAT(outcomes, SizeIs(2));
     }
   }
 
-  DataFolder folder{files.path() + "/data"};
+  /// As the next run of the game finds it: only one process has the folder at a time.
+  DataFolder& reopen() {
+    opened_.reset();
+    return opened_.emplace(files.path() + "/data");
+  }
+
+  std::optional<DataFolder> opened_{std::in_place, files.path() + "/data"};
+  /// The same object for each run, made anew in the same place.
+  DataFolder& folder = *opened_;
 };
 
 TEST_F(DataFolderTest, AGroupIsWhollyOldOrWhollyNewWhateverFails) {
@@ -113,14 +123,14 @@ TEST_F(DataFolderTest, BytesReachTheDiskBeforeTheirNameAndNothingIsLeftOver) {
   ASSERT_TRUE(folder.write("d", "text"));
   EXPECT_THAT(calls, ElementsAre("create d.tmp", "write d.tmp", "sync d.tmp", "rename d",
                                  "open data", "sync data"));
-  EXPECT_THAT(resources.list("data"),
-              ElementsAre("data/Episode1/a.json", "data/Episode1/b.json", "data/c.json", "data/d"));
+  EXPECT_THAT(resources.list("data"), ElementsAre("data/Episode1/a.json", "data/Episode1/b.json",
+                                                  "data/c.json", "data/d", "data/in-use.lock"));
 }
 
 TEST_F(DataFolderTest, NoNameReachesOutside) {
   files.write("secret", "kept");
   files.write("data/unfinished-save.journal", "-../secret\n\nnonsense");
-  DataFolder data(folder.path());
+  DataFolder& data = reopen();
   for (const char* name : {"../secret", "/a/../../secret", "", "/"}) {
     EXPECT_FALSE(data.has(name) || data.read(name) || data.locate(name)) << name;
     EXPECT_FALSE(data.write(name, "x") || data.remove(name) || data.set_aside(name)) << name;
@@ -136,7 +146,7 @@ TEST_F(DataFolderTest, ADamagedJournalIsKeptAndNeitherFollowedNorInTheWay) {
     ASSERT_TRUE(write_slot(folder, "old"));
     const std::string journal = "-Episode1/a.json\n" + line;
     files.write("data/unfinished-save.journal", journal);
-    DataFolder reopened(folder.path());
+    DataFolder& reopened = reopen();
     EXPECT_EQ(read_slot(reopened), "old");
     EXPECT_TRUE(write_slot(reopened, "new"));
     EXPECT_EQ(reopened.read("unfinished-save.journal.damaged"), journal);

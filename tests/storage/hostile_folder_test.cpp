@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/storage/data_folder.h"
+#include "engine/storage/md5.h"
 #include "engine/storage/preferences.h"
 #include "support/stage_test.h"
 
@@ -17,6 +19,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 const std::vector<std::string> kSlot{"Episode1/AutoSave_PlayData.json",
@@ -59,6 +62,8 @@ class HostileFolderTest : public StageTest {
   }
 };
 
+// Another process plants them while the game has the folder open, so that no start-up cleaning can
+// take them away first.
 TEST_F(HostileFolderTest, NoWriteFollowsALinkThatSomeonePutInTheFolder) {
   using Write = std::function<bool(DataFolder&)>;
   const Write set_preference = [](DataFolder& folder) {
@@ -80,10 +85,10 @@ TEST_F(HostileFolderTest, NoWriteFollowsALinkThatSomeonePutInTheFolder) {
   for (const auto& [name, write] : planted) {
     SCOPED_TRACE(name);
     files.write("outside/target", "kept");
+    DataFolder folder(data());
     fs::create_directories(fs::path(data() + "/" + name).parent_path());
     fs::create_symlink(outside() + "/target", data() + "/" + name);
 
-    DataFolder folder(data());
     EXPECT_TRUE(write(folder));
     EXPECT_THAT(take_logged_errors(), IsEmpty());
     EXPECT_EQ(files.read("outside/target"), "kept");
@@ -103,6 +108,37 @@ TEST_F(HostileFolderTest, NoWriteFollowsALinkThatSomeonePutInTheFolder) {
   EXPECT_FALSE(write_slot(folder, "new"));
   EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("is a link")));
   EXPECT_EQ(everything_in(outside()), outside_before);
+}
+
+// Preferences that are a link to some other program's settings are not the game's to read, and
+// what a wrong value held is no business of the log's.
+TEST_F(HostileFolderTest, NoReadFollowsALinkAndTheLogNamesKeysNotValues) {
+  files.write("outside/settings.json", R"({"password": "hunter2", "energy": 900})");
+  files.write("data/PlaySave_HintData.json", R"({"password": "hunter2"})");
+  fs::create_symlink(outside() + "/settings.json", data() + "/preferences.json");
+  fs::create_directories(outside() + "/saves");
+  files.write("outside/saves/AutoSave_PlayData.json", "{}");
+  fs::create_symlink(outside() + "/saves", data() + "/Episode1");
+
+  testing::internal::CaptureStderr();
+  DataFolder folder(data());
+  Preferences preferences(folder);
+  EXPECT_FALSE(preferences.has("energy"));
+  EXPECT_FALSE(folder.read(kSlot[0]));
+  EXPECT_TRUE(folder.has(kSlot[0]));  // Something is in the way, which nothing may replace.
+  EXPECT_TRUE(preferences.set_int("language", 1));
+  EXPECT_EQ(preferences.get_string("language", "English"), "English");
+  EXPECT_EQ(Preferences(folder).get_string("language"), "English");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("preferences.json")));
+
+  EXPECT_THAT(log, HasSubstr("is a link, which is not followed"));
+  EXPECT_THAT(log, HasSubstr("'language'"));
+  EXPECT_THAT(log, Not(HasSubstr("hunter2")));
+  EXPECT_THAT(log, Not(HasSubstr("should be a text, not 1")));
+  EXPECT_EQ(files.read("outside/settings.json"), R"({"password": "hunter2", "energy": 900})");
+  EXPECT_TRUE(fs::is_symlink(data() + "/preferences.json.damaged"));
+  EXPECT_THAT(files.read("data/preferences.json"), Not(HasSubstr("password")));
 }
 
 TEST_F(HostileFolderTest, AJournalThatTheGameDidNotWriteIsSetAsideAndChangesNothing) {
@@ -135,18 +171,78 @@ TEST_F(HostileFolderTest, AJournalThatTheGameDidNotWriteIsSetAsideAndChangesNoth
   }
 }
 
-TEST_F(HostileFolderTest, WhatInterruptedWritesLeftIsClearedAtTheStart) {
+// The folder may be one that holds the player's own files, given by mistake or on purpose: only
+// the half-written copies of the game's own files are the game's to remove.
+TEST_F(HostileFolderTest, OnlyTheGamesOwnLeftoversAreClearedAtTheStart) {
   lay_out();
+  ::chmod(data().c_str(), 0755);
+  const DataFolder::Layout layout{
+      .files = {"preferences.json", "PlaySave_ServicesData.json", kSlot[0], kSlot[1], kSlot[2]}};
   const auto sound = everything_in(data());
   for (const std::string name : {"preferences.json.tmp", "PlaySave_ServicesData.json.tmp",
-                                 "Episode1/AutoSave_RoomData.json.new", "Episode2/x.json.new"}) {
+                                 "Episode1/AutoSave_RoomData.json.new"}) {
     files.write("data/" + name, "left over");
   }
   fs::create_symlink(outside() + "/target", data() + "/" + kSlot[2] + ".new");
+  const std::map<std::string, std::string> players{{"thesis.tmp", "chapter one"},
+                                                   {"Documents/letter.new", "dear"},
+                                                   {"Documents/notes.txt", "notes"},
+                                                   {"Episode2/x.json.new", "mine"}};
+  for (const auto& [name, text] : players) files.write("data/" + name, text);
 
-  const DataFolder reopened(data());
-  EXPECT_EQ(everything_in(data()), sound);
+  const DataFolder reopened(data(), layout);
+  auto expected = sound;
+  expected.insert(players.begin(), players.end());
+  EXPECT_EQ(everything_in(data()), expected);
   EXPECT_EQ(files.read("outside/target"), "kept");
+  struct stat status {};
+  ASSERT_EQ(::stat(data().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0755U);
+}
+
+// A second copy of the game, started by a double click, must not write what the first has staged,
+// nor clear it away: it touches nothing, and says why.
+TEST_F(HostileFolderTest, OneProcessHasTheFolderAtATime) {
+  lay_out();
+  std::optional<DataFolder> first(std::in_place, data());
+  files.write("data/preferences.json.tmp", "being written");
+  const auto before = everything_in(data());
+  try {
+    DataFolder second(data(), {.files = {"preferences.json"}});
+    ADD_FAILURE() << "the second copy has the folder too";
+  } catch (const DataFolder::InUse& error) {
+    EXPECT_THAT(error.what(), HasSubstr(data() + " is in use by another copy of the game"));
+  }
+  EXPECT_THROW(DataFolder::expect_usable(data(), {}), DataFolder::InUse);
+  EXPECT_EQ(everything_in(data()), before);
+
+  first.reset();
+  EXPECT_NO_THROW(DataFolder::expect_usable(data(), {}));
+  EXPECT_EQ(DataFolder(data()).read(kSlot[0]), "old");
+}
+
+// A file larger than any of its kind is never read, and so cannot run the game out of memory: each
+// of these would be read as sound if it were.
+TEST_F(HostileFolderTest, AFileFarLargerThanItsKindIsSetAsideUnread) {
+  lay_out();
+  const std::string padding(kLargestRecord, ' ');
+  files.write("data/preferences.json", R"({"energy": 900})" + padding);
+  // A journal of the game's own form, longer than any that names the game's few files.
+  std::string journal;
+  for (int n = 0; std::ssize(journal) <= 64 << 10; ++n) {
+    journal += fmt::format("-Episode1/x{}.json\n", n);
+  }
+  journal += "-" + kSlot[0] + "\n";
+  journal += "=" + md5_hex(journal) + "\n";
+  files.write("data/" + std::string(kJournal), journal);
+
+  DataFolder folder(data());
+  EXPECT_EQ(folder.read(kSlot[0]), "old");
+  EXPECT_FALSE(folder.has(kJournal));
+  EXPECT_EQ(files.read("data/" + std::string(kJournal) + ".damaged"), journal);
+  EXPECT_FALSE(Preferences(folder).has("energy"));
+  EXPECT_THAT(take_logged_errors(), ElementsAre(HasSubstr("preferences.json")));
+  EXPECT_EQ(fs::file_size(data() + "/preferences.json.damaged"), 15 + padding.size());
 }
 
 TEST_F(HostileFolderTest, AFolderThatTakesNoWriteKeepsEveryFileAndEveryValueAsItWas) {
@@ -184,23 +280,27 @@ TEST_F(HostileFolderTest, AFolderThatTakesNoWriteKeepsEveryFileAndEveryValueAsIt
   }
 }
 
-TEST_F(HostileFolderTest, TheFolderIsPrivateAndMayBeALinkOfThePlayersOwn) {
+// What the game makes is the player's alone; what the player made keeps the rights it has.
+TEST_F(HostileFolderTest, WhatTheGameMakesIsPrivateAndTheFolderMayBeALinkOfThePlayersOwn) {
   fs::create_directories(outside() + "/real");
+  ::chmod((outside() + "/real").c_str(), 0755);
   fs::create_symlink(outside() + "/real", data());
   {
     DataFolder folder(data());
     ASSERT_TRUE(write_slot(folder, "new"));
     ASSERT_TRUE(folder.write("preferences.json", "{}"));
+    DataFolder made(files.path() + "/made/data");
   }
   const auto mode_of = [](const std::string& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 0777;
   };
-  EXPECT_EQ(mode_of(outside() + "/real"), 0700U);
+  EXPECT_EQ(mode_of(outside() + "/real"), 0755U);
   EXPECT_EQ(mode_of(outside() + "/real/Episode1"), 0700U);
   EXPECT_EQ(mode_of(outside() + "/real/preferences.json"), 0600U);
   EXPECT_EQ(mode_of(outside() + "/real/" + kSlot[0]), 0600U);
+  EXPECT_EQ(mode_of(files.path() + "/made/data"), 0700U);
   EXPECT_EQ(DataFolder(data()).read(kSlot[1]), "new");
 }
 

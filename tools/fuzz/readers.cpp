@@ -39,7 +39,8 @@ void read(Reader reader, Playtest& game) {
       Json_Parser::instance->restore_slot(LoadDataType::AutoSave);
       return;
     case Reader::journal:
-      DataFolder(game.options.data).read("preferences.json");
+      // Only a start reads it, and the running game holds the folder until it dies.
+      game.kill();
       return;
     case Reader::hints:
       return Restart::of(*Manager_Hint::instance);

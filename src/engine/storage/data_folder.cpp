@@ -7,7 +7,6 @@
 #include "engine/storage/data_folder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ranges>
 #include <set>
 #include <sstream>
@@ -21,8 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kJournal = "unfinished-save.journal";
-constexpr const char* kStaged = ".new";
-constexpr const char* kPartial = ".tmp";
+constexpr std::string_view kStaged = ".new";
+constexpr std::string_view kPartial = ".tmp";
+constexpr std::string_view kEveryFile = "/*";
+/// A journal names a few files; one far larger was never written here.
+constexpr std::uintmax_t kLargestJournal = 64 << 10;
 
 // Each line of the journal is one of these marks and a name; the last is the mark of the checksum
 // and the digest of all lines before it.
@@ -48,106 +50,174 @@ std::string tidy_or_throw(std::string_view name) {
   return *tidied;
 }
 
-std::string folder_of(const std::string& path) { return fs::path(path).parent_path(); }
+/// "" for the top.
+std::string folder_of(const std::string& name) { return fs::path(name).parent_path(); }
 
-std::optional<std::string> read_file(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) return {};
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return {};
-  return bytes;
+bool is_half_written(std::string_view name) {
+  return name.ends_with(kStaged) || name.ends_with(kPartial);
 }
 
-/// What a failed write leaves behind would only take room from a disk that may be full.
-void discard(const std::string& leftover) {
-  std::error_code unknown;
-  fs::remove(leftover, unknown);
+DataFolder::Layout tidied(DataFolder::Layout layout) {
+  for (std::string& file : layout.files) {
+    const bool is_every_file = file.ends_with(kEveryFile);
+    file = tidy_or_throw(is_every_file ? file.substr(0, file.size() - kEveryFile.size()) : file) +
+           (is_every_file ? std::string(kEveryFile) : "");
+  }
+  return layout;
 }
 
-/// False where no file can ever be, as opposed to one that is absent or out of reach just now.
-bool could_be_a_file(const std::string& path) {
-  std::error_code error;
-  return !fs::is_directory(path, error) && error != std::errc::not_a_directory &&
-         error != std::errc::filename_too_long;
+/// A folder of someone else's, or one that another copy of the game is using, must be left as it
+/// is found; what could not be had says so.
+std::optional<Disk::Lock> lock(const Disk& disk, const DataFolder::Layout& layout) {
+  try {
+    Disk::Lock held = disk.lock(DataFolder::kLockFile);
+    disk.expect_writable();
+    return held;
+  } catch (const Disk::InUse&) {
+    throw DataFolder::InUse(fmt::format(
+        "The folder {} is in use by another copy of the game. Close that one first.", disk.top()));
+  } catch (const std::runtime_error& error) {
+    const std::string why =
+        fmt::format("The folder {} cannot be used: {}.", disk.top(), error.what());
+    if (!layout.may_be_unwritable) throw DataFolder::Unusable(why);
+    log_error("{}", why);
+    return {};
+  }
 }
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
-  while (path_.size() > 1 && path_.ends_with('/')) path_.pop_back();
+DataFolder::DataFolder(std::string path, Layout layout)
+    : disk_(std::move(path)), layout_(tidied(std::move(layout))), lock_(lock(disk_, layout_)) {
   read_journal();
   attempt("finish", kJournal, [this] {
-    clear_leftovers();
-    if (fs::is_directory(path_)) disk_.make_private(path_);
+    for (const std::string& leftover : leftovers()) {
+      disk_.remove(leftover);
+      log_warning("{} was left by a write that did not end, and is gone", disk_.path_of(leftover));
+    }
+    if (layout_.sets_aside_strangers) set_strangers_aside();
   });
 }
 
+void DataFolder::expect_usable(const std::string& path, const Layout& layout) {
+  try {
+    lock(Disk(path), {});
+  } catch (const InUse&) {
+    throw;
+  } catch (const Unusable&) {
+    if (!layout.may_be_unwritable) throw;
+  }
+}
+
 std::optional<std::string> DataFolder::locate(std::string_view name) const {
-  if (!tidy(name)) return {};
-  return path_of(name);
+  const std::optional<std::string> tidied = tidy(name);
+  if (!tidied) return {};
+  return disk_.path_of(*tidied);
 }
 
 bool DataFolder::has(std::string_view name) const {
   if (const auto* bytes = staged(name)) return bytes->has_value();
-  const std::optional<std::string> path = current_path_of(name);
-  std::error_code unknown;
-  return path && fs::exists(*path, unknown);
+  const std::optional<std::string> file = current_name_of(name);
+  try {
+    return file && disk_.entry(*file) != Disk::Entry::None;
+  } catch (const Disk::Refused&) {
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) const {
+bool DataFolder::is_foreign(std::string_view name) const {
+  const std::optional<std::string> tidied = tidy(name);
+  try {
+    return tidied && disk_.entry(*tidied) == Disk::Entry::Foreign;
+  } catch (const Disk::Refused&) {
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name,
+                                            std::uintmax_t most_bytes) const {
   if (const auto* bytes = staged(name)) return *bytes;
-  const std::optional<std::string> path = current_path_of(name);
-  return path ? read_file(*path) : std::nullopt;
+  const std::optional<std::string> file = current_name_of(name);
+  if (!file) return {};
+  try {
+    return disk_.read(*file, most_bytes);
+  } catch (const std::runtime_error& error) {
+    log_warning("{}, so it is not read", error.what());
+    return {};
+  }
 }
 
 std::optional<std::uintmax_t> DataFolder::size_of(std::string_view name) const {
-  const std::optional<std::string> path = current_path_of(name);
-  std::error_code error;
-  const std::uintmax_t size = path ? fs::file_size(*path, error) : 0;
-  if (!path || error) return {};
-  return size;
+  const std::optional<std::string> file = current_name_of(name);
+  try {
+    return file ? disk_.size_of(*file) : std::nullopt;
+  } catch (const std::runtime_error&) {
+    return {};
+  }
+}
+
+std::vector<std::string> DataFolder::names_in(std::string_view folder) const {
+  const std::optional<std::string> tidied = tidy(folder);
+  try {
+    return tidied ? disk_.names_in(*tidied) : std::vector<std::string>();
+  } catch (const std::runtime_error& error) {
+    log_warning("{}, so it is passed over", error.what());
+    return {};
+  }
 }
 
 bool DataFolder::write(std::string_view name, std::string_view bytes) {
   if (group_) return stage(name, std::string(bytes));
   return attempt("write", name, [&] {
-    const std::string file = path_to_change(name);
-    replace(file, bytes);
+    const std::string file = tidy_or_throw(name);
+    replace(file, bytes, file + std::string(kPartial));
     disk_.sync_folder(folder_of(file));
+  });
+}
+
+bool DataFolder::append(std::string_view name, std::string_view bytes) {
+  return attempt("add to", name, [&] {
+    const std::string file = tidy_or_throw(name);
+    disk_.make_folder(folder_of(file));
+    disk_.append(file, bytes);
   });
 }
 
 bool DataFolder::remove(std::string_view name) {
   if (group_) return stage(name, std::nullopt);
   return attempt("remove", name, [&] {
-    const std::string file = path_to_change(name);
-    if (!fs::exists(fs::symlink_status(file))) return;
+    const std::string file = tidy_or_throw(name);
+    if (disk_.entry(file) == Disk::Entry::None) return;
     disk_.remove(file);
     disk_.sync_folder(folder_of(file));
   });
 }
 
 bool DataFolder::make_folder(std::string_view name) {
-  return attempt("make", name, [&] { disk_.make_folder(path_to_change(name)); });
+  return attempt("make", name, [&] { disk_.make_folder(tidy_or_throw(name)); });
 }
 
 bool DataFolder::set_aside(std::string_view name) {
   return attempt("set aside", name, [&] {
-    const std::string file = path_to_change(name);
-    const std::string aside = damaged_path_of(file);
+    const std::string file = tidy_or_throw(name);
+    const std::string aside = disk_.free_name_beside(file);
     disk_.rename(file, aside);
     disk_.sync_folder(folder_of(file));
-    log_warning("{} is kept as {}", name, aside);
+    log_warning("{} is kept as {}", name, disk_.path_of(aside));
   });
 }
 
 bool DataFolder::keep_damaged_copy(std::string_view name, std::string_view bytes) {
   return attempt("keep a copy of", name, [&] {
-    const std::string aside = damaged_path_of(path_of(name));
-    replace(aside, bytes);
+    const std::string file = tidy_or_throw(name);
+    const std::string aside = disk_.free_name_beside(file);
+    replace(aside, bytes, file + std::string(kPartial));
     disk_.sync_folder(folder_of(aside));
-    log_warning("{} as it was is kept as {}", name, aside);
+    log_warning("{} as it was is kept as {}", name, disk_.path_of(aside));
   });
 }
 
@@ -227,58 +297,42 @@ bool DataFolder::store(const Staged& files) {
     Changes changes;
     try {
       for (const auto& [name, bytes] : files) {
-        const std::string file = path_to_change(name);
         if (bytes) {
-          disk_.make_folder(folder_of(file));
-          disk_.write(file + kStaged, *bytes);
+          disk_.make_folder(folder_of(name));
+          disk_.write(name + std::string(kStaged), *bytes);
           changes[name] = Change::Replace;
-        } else if (fs::exists(fs::symlink_status(file))) {
+        } else if (disk_.entry(name) != Disk::Entry::None) {
           changes[name] = Change::Remove;
         }
       }
       commit(changes);
     } catch (const std::runtime_error&) {
       // Once the journal stands, its staged files are the group's new state and must stay.
-      if (!fs::exists(path_of(kJournal))) {
-        for (const auto& [name, bytes] : files) discard(path_of(name) + kStaged);
+      if (disk_.entry(kJournal) == Disk::Entry::None) {
+        for (const auto& [name, bytes] : files) discard(name + std::string(kStaged));
       }
       throw;
     }
   });
 }
 
-std::string DataFolder::path_of(std::string_view name) const {
-  return path_ + "/" + tidy_or_throw(name);
-}
-
-std::string DataFolder::path_to_change(std::string_view name) const {
-  const fs::path tidied = tidy_or_throw(name);
-  fs::path folder = path_;
-  for (const fs::path& part : tidied.parent_path()) {
-    folder /= part;
-    std::error_code absent;
-    if (fs::is_symlink(fs::symlink_status(folder, absent))) {
-      throw std::runtime_error(folder.string() + " is a link, which is not followed");
-    }
-  }
-  return path_of(name);
-}
-
-std::optional<std::string> DataFolder::current_path_of(std::string_view name) const {
-  const std::optional<std::string> tidied = tidy(name);
-  if (!tidied) return {};
-  const std::string file = path_of(name);
-  const auto change = pending_.find(*tidied);
+std::optional<std::string> DataFolder::current_name_of(std::string_view name) const {
+  std::optional<std::string> file = tidy(name);
+  const auto change = file ? pending_.find(*file) : pending_.end();
   if (change == pending_.end()) return file;
   if (change->second == Change::Remove) return {};
-  std::error_code unknown;
-  return fs::exists(file + kStaged, unknown) ? file + kStaged : file;
+  const std::string staged = *file + std::string(kStaged);
+  return disk_.entry(staged) != Disk::Entry::None ? staged : *file;
 }
 
-std::string DataFolder::damaged_path_of(const std::string& file) {
-  std::string aside = file + ".damaged";
-  for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
-  return aside;
+/// False where no file can ever be, as opposed to one that is absent or out of reach just now.
+bool DataFolder::could_be_a_file(const std::string& name) const {
+  try {
+    return disk_.entry(name) != Disk::Entry::Folder &&
+           disk_.entry(name + std::string(kStaged)) != Disk::Entry::Folder;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 bool DataFolder::attempt(std::string_view verb, std::string_view name,
@@ -293,14 +347,24 @@ bool DataFolder::attempt(std::string_view verb, std::string_view name,
   }
 }
 
-void DataFolder::replace(const std::string& file, std::string_view bytes) {
+void DataFolder::replace(const std::string& file, std::string_view bytes,
+                         const std::string& staging) {
   disk_.make_folder(folder_of(file));
   try {
-    disk_.write(file + kPartial, bytes);
-    disk_.rename(file + kPartial, file);
+    disk_.write(staging, bytes);
+    disk_.rename(staging, file);
   } catch (const std::runtime_error&) {
-    discard(file + kPartial);
+    discard(staging);
     throw;
+  }
+}
+
+// What a failed write leaves behind would only take room from a disk that may be full.
+void DataFolder::discard(const std::string& leftover) const {
+  try {
+    if (disk_.entry(leftover) == Disk::Entry::File) disk_.remove(leftover);
+  } catch (const std::runtime_error&) {
+    // It goes with the leftovers of the next start.
   }
 }
 
@@ -309,12 +373,12 @@ void DataFolder::commit(const Changes& changes) {
   std::string journal;
   for (const auto& [name, change] : changes) {
     // Once the journal stands there is no way back, so what can be seen to fail is refused now.
-    if (fs::is_directory(path_of(name))) throw std::runtime_error(name + " is a folder");
+    if (disk_.entry(name) == Disk::Entry::Folder) throw std::runtime_error(name + " is a folder");
     journal += (change == Change::Replace ? kReplaceMark : kRemoveMark) + name + '\n';
   }
   journal += kChecksumMark + md5_hex(journal) + '\n';
   sync_folders_of(changes);
-  replace(path_of(kJournal), journal);
+  replace(kJournal, journal, kJournal + std::string(kPartial));
   pending_ = changes;
   finish_pending();
 }
@@ -322,26 +386,30 @@ void DataFolder::commit(const Changes& changes) {
 // A journal that commit() cannot have written is not followed at all: it might remove anything, and
 // a change that can never be carried out would stand in the way of every later write.
 void DataFolder::read_journal() {
-  const std::optional<std::string> journal = read(kJournal);
-  if (!journal) return;
   const auto refuse = [this](std::string_view why) {
-    log_warning("{} {}, so nothing that it lists is changed", kJournal, why);
+    log_warning("{}, so nothing that it lists is changed", why);
     set_aside(kJournal);
   };
+  std::optional<std::string> journal;
+  try {
+    journal = disk_.read(kJournal, kLargestJournal);
+  } catch (const std::runtime_error& error) {
+    return refuse(error.what());
+  }
+  if (!journal) return;
   const std::size_t last = journal->rfind(kChecksumMark);
   const std::string_view lines_before(journal->data(), last == journal->npos ? 0 : last);
   if (last == journal->npos || (last > 0 && journal->at(last - 1) != '\n') ||
       journal->substr(last) != kChecksumMark + md5_hex(lines_before) + '\n') {
-    return refuse("does not check out");
+    return refuse(disk_.path_of(kJournal) + " does not check out");
   }
   Changes changes;
   std::istringstream lines{std::string(lines_before)};
   for (std::string line; std::getline(lines, line);) {
     const bool is_marked = line.starts_with(kReplaceMark) || line.starts_with(kRemoveMark);
     const auto name = is_marked ? tidy(line.substr(1)) : std::nullopt;
-    if (!name || !could_be_a_file(path_of(*name)) || !could_be_a_file(path_of(*name) + kStaged)) {
-      return refuse("names what cannot be changed");
-    }
+    if (!name || !could_be_a_file(*name))
+      return refuse(disk_.path_of(kJournal) + " names what cannot be changed");
     changes[*name] = line.front() == kReplaceMark ? Change::Replace : Change::Remove;
   }
   pending_ = std::move(changes);
@@ -350,44 +418,75 @@ void DataFolder::read_journal() {
 // Every step can be taken twice, so this can itself be interrupted any number of times.
 void DataFolder::finish_pending() {
   if (pending_.empty()) return;
-  disk_.sync_folder(path_);
+  disk_.sync_folder("");
   for (const auto& [name, change] : pending_) {
-    const std::string file = path_to_change(name);
     if (change == Change::Remove) {
-      disk_.remove(file);
-    } else if (fs::exists(file + kStaged)) {
-      disk_.rename(file + kStaged, file);
+      disk_.remove(name);
+    } else if (disk_.entry(name + std::string(kStaged)) != Disk::Entry::None) {
+      disk_.rename(name + std::string(kStaged), name);
     }
   }
   sync_folders_of(pending_);
-  disk_.remove(path_of(kJournal));
-  disk_.sync_folder(path_);
+  disk_.remove(kJournal);
+  disk_.sync_folder("");
   pending_.clear();
 }
 
-// Only a group that is still pending needs its staged files. A partial file is never needed.
-void DataFolder::clear_leftovers() {
-  std::error_code unknown;
-  if (!fs::is_directory(path_, unknown)) return;
-  std::vector<std::string> leftovers;
-  for (fs::recursive_directory_iterator entry(path_, unknown), end; !unknown && entry != end;
-       entry.increment(unknown)) {
-    const std::string name = entry->path().filename();
-    const bool is_unfinished = name.ends_with(kStaged) || name.ends_with(kPartial);
-    const bool is_folder = !entry->is_symlink(unknown) && entry->is_directory(unknown);
-    if (is_unfinished && !is_folder) leftovers.push_back(entry->path());
+// Only a group that is still pending needs its staged files, and this comes after it is finished.
+// Whatever else is in the folder is not the game's to remove, whatever its name.
+std::vector<std::string> DataFolder::leftovers() const {
+  std::vector<std::string> candidates;
+  const auto copies_of = [&](const std::string& file) {
+    for (const std::string_view suffix : {kStaged, kPartial}) {
+      candidates.push_back(file + std::string(suffix));
+    }
+  };
+  copies_of(kJournal);
+  for (const std::string& file : layout_.files) {
+    if (!file.ends_with(kEveryFile)) {
+      copies_of(file);
+      continue;
+    }
+    const std::string folder = file.substr(0, file.size() - kEveryFile.size());
+    for (const std::string& name : names_in(folder)) {
+      if (is_half_written(name)) candidates.push_back(folder + "/" + name);
+    }
   }
-  for (const std::string& leftover : leftovers) {
-    disk_.remove(leftover);
-    log_warning("{} was left by a write that did not end, and is gone", leftover);
+  std::vector<std::string> found;
+  for (const std::string& name : candidates) {
+    try {
+      const Disk::Entry entry = disk_.entry(name);
+      if (entry == Disk::Entry::File || entry == Disk::Entry::Foreign) found.push_back(name);
+    } catch (const Disk::Refused&) {
+      // A folder on the way is not the game's: it is refused whenever it is used.
+    }
+  }
+  return found;
+}
+
+// From the top down, so that what is set aside is the first stranger on the way.
+void DataFolder::set_strangers_aside() {
+  for (std::string file : layout_.files) {
+    if (file.ends_with(kEveryFile)) file.resize(file.size() - kEveryFile.size());
+    for (std::size_t end = file.find('/'); true; end = file.find('/', end + 1)) {
+      const std::string way = file.substr(0, end);
+      if (disk_.entry(way) == Disk::Entry::Foreign) {
+        const std::string aside = disk_.free_name_beside(way);
+        disk_.rename(way, aside);
+        disk_.sync_folder(folder_of(way));
+        log_warning("{} is a link, or is not the player's own: it is not used, and is kept as {}",
+                    disk_.path_of(way), disk_.path_of(aside));
+      }
+      if (end == file.npos) break;
+    }
   }
 }
 
 void DataFolder::sync_folders_of(const Changes& changes) {
   std::set<std::string> folders;
-  for (const auto& [name, change] : changes) folders.insert(folder_of(path_of(name)));
+  for (const auto& [name, change] : changes) folders.insert(folder_of(name));
   for (const std::string& folder : folders) {
-    if (fs::exists(folder)) disk_.sync_folder(folder);
+    if (disk_.entry(folder) == Disk::Entry::Folder) disk_.sync_folder(folder);
   }
 }
 

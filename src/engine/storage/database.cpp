@@ -6,13 +6,25 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
 
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+
 std::string shipped(std::string_view name) { return fmt::format("Data/{}", name); }
+
+/// The database and what SQLite keeps beside it.
+std::vector<std::string> files_of(std::string_view name) {
+  std::vector<std::string> files{std::string(name)};
+  for (const char* companion : {"-journal", "-wal", "-shm"}) {
+    files.push_back(fmt::format("{}{}", name, companion));
+  }
+  return files;
+}
 
 // Names cannot be bound. Backticks, because SQLite takes an unknown name in quotes for a text.
 std::string escaped(std::string_view name) {
@@ -68,29 +80,67 @@ int Database::Row::integer(std::string_view column) const {
   return number;
 }
 
+// SQLite opens these by their names, which must not lead outside either.
 bool Database::open(DataFolder& folder, const Resources& resources, std::string_view name,
                     Copy copy) {
   close();
   const std::optional<std::string> file = folder.locate(name);
   if (!file) return fail(fmt::format("'{}' is not a name inside the data folder", name));
-  if (copy == Copy::Always || !folder.has(name)) {
+  set_strangers_aside(folder, name);
+  const auto copy_shipped = [&] {
     const std::optional<std::string> bytes = resources.read(shipped(name));
     if (!bytes) return fail(fmt::format("there is no {} among the resources", shipped(name)));
     // SQLite would roll a journal that a crash has left into the fresh copy.
     if (!folder.remove(fmt::format("{}-journal", name)) || !folder.write(name, *bytes)) {
       return fail(fmt::format("{} cannot be written", *file));
     }
-  }
-  return connect(*file, SQLITE_OPEN_READWRITE);
+    return true;
+  };
+  if ((copy == Copy::Always || !folder.has(name)) && !copy_shipped()) return false;
+  if (copy == Copy::Always) return connect(*file, kReadWrite);
+  if (connects_to_a_sound_file(*file)) return true;
+  set_damaged_aside(folder, name);
+  return copy_shipped() && connect(*file, kReadWrite);
 }
 
 bool Database::open_or_create(DataFolder& folder, std::string_view name) {
   close();
+  set_strangers_aside(folder, name);
   // To SQLite an empty file is an empty database.
-  if (!folder.has(name) && !folder.write(name, "")) {
-    return fail(fmt::format("'{}' cannot be made", name));
+  const auto create = [&] { return folder.has(name) || folder.write(name, ""); };
+  if (!create()) return fail(fmt::format("'{}' cannot be made", name));
+  const std::string file = folder.locate(name).value();
+  if (connects_to_a_sound_file(file)) return true;
+  set_damaged_aside(folder, name);
+  return create() ? connect(file, kReadWrite) : fail(fmt::format("'{}' cannot be made", name));
+}
+
+void Database::set_strangers_aside(DataFolder& folder, std::string_view name) {
+  for (const std::string& file : files_of(name)) {
+    if (folder.is_foreign(file)) folder.set_aside(file);
   }
-  return connect(folder.locate(name).value(), SQLITE_OPEN_READWRITE);
+}
+
+void Database::set_damaged_aside(DataFolder& folder, std::string_view name) {
+  close();
+  log_warning("{} is not a sound database, so it starts anew", name);
+  for (const std::string& file : files_of(name)) {
+    if (folder.has(file)) folder.set_aside(file);
+  }
+}
+
+bool Database::connects_to_a_sound_file(const std::string& file) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, kReadWrite, nullptr);
+  connection_.reset(connection, sqlite3_close);
+  sqlite3_stmt* check = nullptr;
+  const bool is_sound =
+      result == SQLITE_OK &&
+      sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW && cell_text(check, 0) == "ok";
+  sqlite3_finalize(check);
+  if (!is_sound) close();
+  return is_sound;
 }
 
 bool Database::open_shipped(const Resources& resources, std::string_view name) {

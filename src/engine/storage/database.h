@@ -53,9 +53,10 @@ class Database {
     std::vector<std::pair<std::string, std::string>> cells_;
   };
 
-  /// Closes whatever was open.
+  /// Closes whatever was open. A link at the file, or at what SQLite keeps beside it, is set aside
+  /// first; so is a damaged file, which the shipped one replaces.
   bool open(DataFolder& folder, const Resources& resources, std::string_view name, Copy copy);
-  /// One that nothing ships for: it begins empty.
+  /// One that nothing ships for: it begins empty, and begins anew if it is damaged.
   bool open_or_create(DataFolder& folder, std::string_view name);
   /// The shipped file itself, for reading only.
   bool open_shipped(const Resources& resources, std::string_view name);
@@ -78,6 +79,10 @@ class Database {
 
  private:
   bool connect(const std::string& file, int flags);
+  /// Opened, and not damaged; closed and quiet otherwise.
+  bool connects_to_a_sound_file(const std::string& file);
+  static void set_strangers_aside(DataFolder& folder, std::string_view name);
+  void set_damaged_aside(DataFolder& folder, std::string_view name);
   bool run(const std::string& statement, const std::vector<Value>& parameters,
            std::vector<Row>& rows);
   int change(const std::string& statement, const std::vector<Value>& parameters);

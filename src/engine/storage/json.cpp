@@ -96,13 +96,14 @@ bool read_json_table(const Resources& resources, std::string_view name, const Js
   return read_text(resources.read(file), file, read);
 }
 
-bool read_json_file(const DataFolder& folder, std::string_view name, const JsonReader& read) {
-  return folder.has(name) && read_text(folder.read(name), name, read);
+bool read_json_file(const DataFolder& folder, std::string_view name, const JsonReader& read,
+                    std::uintmax_t most_bytes) {
+  return folder.has(name) && read_text(folder.read(name, most_bytes), name, read);
 }
 
-bool read_json_file_or_set_aside(DataFolder& folder, std::string_view name,
-                                 const JsonReader& read) {
-  if (read_json_file(folder, name, read)) return true;
+bool read_json_file_or_set_aside(DataFolder& folder, std::string_view name, const JsonReader& read,
+                                 std::uintmax_t most_bytes) {
+  if (read_json_file(folder, name, read, most_bytes)) return true;
   if (folder.has(name)) folder.set_aside(name);
   return false;
 }

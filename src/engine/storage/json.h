@@ -19,10 +19,10 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/enum_names.h"
+#include "engine/storage/data_folder.h"
 
 namespace engine {
 
-class DataFolder;
 class Resources;
 
 /// Its reals are floats, as the game's are, so that 0.1 is written as 0.1.
@@ -86,9 +86,12 @@ using JsonReader = std::function<void(const Json&)>;
 
 /// A shipped table, by its name without the extension. A missing one is an error.
 bool read_json_table(const Resources& resources, std::string_view name, const JsonReader& read);
-/// A file of the data folder. A missing one is no error, and a damaged one is left as it is.
-bool read_json_file(const DataFolder& folder, std::string_view name, const JsonReader& read);
+/// A file of the data folder. A missing one is no error, and a damaged one is left as it is, as is
+/// one larger than `most_bytes`, which is not read.
+bool read_json_file(const DataFolder& folder, std::string_view name, const JsonReader& read,
+                    std::uintmax_t most_bytes = kLargestRecord);
 /// The same, but a damaged file is set aside, so that the next write does not destroy it.
-bool read_json_file_or_set_aside(DataFolder& folder, std::string_view name, const JsonReader& read);
+bool read_json_file_or_set_aside(DataFolder& folder, std::string_view name, const JsonReader& read,
+                                 std::uintmax_t most_bytes = kLargestRecord);
 
 }  // namespace engine

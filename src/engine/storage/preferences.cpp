@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kFile = "preferences.json";
-
 template <class T>
 T value_of(const Json& json) {
   T value{};
@@ -81,12 +79,12 @@ std::string Preferences::get_string(std::string_view key, std::string_view fallb
 }
 
 // The key may have been edited by hand, or written by another version; the rest of the file is
-// still the player's, so only this key starts afresh.
+// still the player's, so only this key starts afresh. What it held is the player's business, and
+// stays out of the log.
 void Preferences::mend(std::string_view key, std::string_view wanted, Value fallback) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
-  log_warning("{}: '{}' should be {}, not {}; it starts again from its default", kFile, key, wanted,
-              json_of(found->second).dump());
+  log_warning("{}: '{}' should be {}, and starts again from its default", kFile, key, wanted);
   if (!as_read_.empty() && folder_.keep_damaged_copy(kFile, as_read_)) as_read_.clear();
   set(key, std::move(fallback));
 }

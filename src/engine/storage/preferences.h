@@ -20,6 +20,8 @@ class DataFolder;
 
 class Preferences {
  public:
+  static constexpr std::string_view kFile = "preferences.json";
+
   explicit Preferences(DataFolder& folder);
 
   bool has(std::string_view key) const { return values_.contains(key); }

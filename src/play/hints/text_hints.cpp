@@ -8,6 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/json.h"
 #include "engine/ui/text.h"
+#include "foundation/data_files.h"
 #include "foundation/data_table.h"
 #include "foundation/event_sound.h"
 #include "foundation/game_state.h"
@@ -36,7 +37,7 @@ using Icons = ItemEvent_manager;
 
 constexpr char kItemHintTable[] = "Data/HintList/HintList_ITem_";
 constexpr char kZoomHintTable[] = "Data/HintList/HintList_Zoom_";
-constexpr char kUnlockFile[] = "/PlaySave_HintData.json";
+constexpr const char* kUnlockFile = kHintFile;
 constexpr int kFirstHint = 0;
 constexpr int kSecondHint = 1;
 

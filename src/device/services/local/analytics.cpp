@@ -1,7 +1,6 @@
 #include "device/services/local/analytics.h"
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "device/device.h"
 #include "device/services/local/host.h"
@@ -12,7 +11,7 @@ namespace {
 
 using engine::Json;
 
-constexpr char kFile[] = "analytics.jsonl";
+constexpr const char* kFile = kAnalyticsFile;
 
 /// The whole lines at the end of `lines` that fit into `bytes`.
 std::string_view last_lines(std::string_view lines, std::size_t bytes) {
@@ -38,16 +37,17 @@ void LocalAnalytics::log_event(std::string_view name, const std::vector<Paramete
   }
   const std::string line = event.dump() + '\n';
 
-  // An event is not worth a wait for the disk, nor an error if it is lost.
-  const std::string file = host_.folder.locate(kFile).value();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size + line.size() > kMostBytes) {
-    const std::string lines = host_.folder.read(kFile).value_or("") + line;
-    host_.folder.write(kFile, last_lines(lines, kMostBytes / 2));
-  } else {
-    std::ofstream(file, std::ios::app) << line;
+  // An event is not worth a wait for the disk. A file larger than this lets it grow was not
+  // written here.
+  const std::optional<std::uintmax_t> size = host_.folder.size_of(kFile);
+  if (size > kMostBytes) {
+    host_.folder.set_aside(kFile);
+  } else if (size && *size + line.size() > kMostBytes) {
+    const std::optional<std::string> lines = host_.folder.read(kFile, kMostBytes);
+    host_.folder.write(kFile, last_lines(lines.value_or("") + line, kMostBytes / 2));
+    return;
   }
+  host_.folder.append(kFile, line);
 }
 
 }  // namespace device

@@ -8,7 +8,7 @@
 namespace device {
 namespace {
 
-constexpr char kFile[] = "cloud.sqlite";
+constexpr const char* kFile = kCloudFile;
 constexpr int kUserIdLength = 20;
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine;
 
-constexpr char kFile[] = "consent.json";
+constexpr const char* kFile = kConsentFile;
 constexpr char kAnswerMember[] = "personalised_ads";
 
 class ConsentScreen : public ServiceScreen {

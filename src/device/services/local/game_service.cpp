@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-constexpr char kFile[] = "profile.json";
+constexpr const char* kFile = kProfileFile;
 constexpr int kIdLength = 16;
 constexpr int kNameSuffixLength = 4;
 constexpr int kAccessCodeLength = 32;

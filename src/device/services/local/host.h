@@ -11,12 +11,25 @@
 
 namespace device {
 
+// The files of the folder, each kept by one service.
+inline constexpr char kAnalyticsFile[] = "analytics.jsonl";
+inline constexpr char kCloudFile[] = "cloud.sqlite";
+inline constexpr char kConsentFile[] = "consent.json";
+inline constexpr char kProfileFile[] = "profile.json";
+inline constexpr char kNotificationsFolder[] = "notifications";
+
 class LocalHost {
  public:
   /// Steps from a request to its answer.
   static constexpr int kLatency = 6;
 
-  LocalHost(std::string folder, std::uint64_t seed) : folder(std::move(folder)), chance_(seed) {}
+  /// What the folder holds. One that cannot be made or written leaves the services without a
+  /// memory, as a server that cannot be reached would; one in use by another copy is refused.
+  static engine::DataFolder::Layout layout();
+
+  /// Throws engine::DataFolder::InUse if another copy of the game has the folder.
+  LocalHost(std::string folder, std::uint64_t seed)
+      : folder(std::move(folder), layout()), chance_(seed) {}
 
   template <class... Values>
   void reply(Answer<Values...> answer, std::type_identity_t<Values>... values) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "device/device.h"
+#include "device/services/local/host.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/json.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kFolder[] = "notifications";
+constexpr const char* kFolder = kNotificationsFolder;
 constexpr char kPending[] = ".pending";
 constexpr char kShown[] = ".shown";
 
@@ -65,9 +66,8 @@ void LocalNotifications::cancel(int id) {
 }
 
 void LocalNotifications::remove_displayed() {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder_.locate(kFolder).value(), error)) {
-    if (entry.path().extension() == kShown) fs::remove(entry, error);
+  for (const std::string& name : folder_.names_in(kFolder)) {
+    if (name.ends_with(kShown)) folder_.remove(fmt::format("{}/{}", kFolder, name));
   }
 }
 

@@ -1,15 +1,10 @@
 #include "engine/graphics/gl/program_cache.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/md5.h"
@@ -20,24 +15,7 @@ namespace {
 constexpr std::string_view kFirstLine = "latchkey program 1";
 constexpr int kLinesBeforeBytes = 5;
 /// Far more than any program of ours; a larger file is not one of them.
-constexpr off_t kLargestFile = off_t{16} << 20;
-constexpr mode_t kFileMode = 0600;
-constexpr mode_t kFolderMode = 0700;
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number_(number) {}
-  Descriptor(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number_ >= 0) ::close(number_);
-  }
-
-  int number() const { return number_; }
-  explicit operator bool() const { return number_ >= 0; }
-
- private:
-  int number_;
-};
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
 
 /// A binary is good only for the driver that made it.
 std::string driver() {
@@ -55,52 +33,51 @@ std::string header(std::string_view source, GLenum format, std::string_view byte
                      md5_hex(bytes));
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat about {};
-  if (!file || ::fstat(file.number(), &about) != 0 || !S_ISREG(about.st_mode) ||
-      about.st_size > kLargestFile) {
-    return {};
-  }
-  std::string bytes(static_cast<std::size_t>(about.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t read = ::read(file.number(), bytes.data() + done, bytes.size() - done);
-    if (read <= 0) return {};
-    done += static_cast<std::size_t>(read);
-  }
-  return bytes;
-}
-
-/// Each parent is made if need be; the folder itself must not be a link.
-bool make_folder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
-  if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return false;
-  struct stat about {};
-  return ::lstat(folder.c_str(), &about) == 0 && S_ISDIR(about.st_mode);
-}
-
-bool write_new(const std::string& path, std::string_view bytes) {
-  const Descriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-  while (file && !bytes.empty()) {
-    const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return static_cast<bool>(file);
-}
-
 }  // namespace
 
+ProgramCache::ProgramCache(std::string folder) {
+  if (folder.empty()) return;
+  const std::filesystem::path path(folder);
+  disk_.emplace(path.parent_path());
+  folder_ = path.filename();
+}
+
 std::string ProgramCache::file_of(std::string_view source) const {
-  return folder_ + "/" + md5_hex(source) + ".program";
+  return disk_ ? disk_->path_of(name_of(source)) : "";
+}
+
+std::string ProgramCache::name_of(std::string_view source) const {
+  return fmt::format("{}/{}.program", folder_, md5_hex(source));
+}
+
+// What stands in the folder's place and is not the player's own was not made here, and nothing in
+// it is to be trusted: the programs are compiled again, into a folder of their own.
+bool ProgramCache::is_usable() const {
+  if (!disk_ || is_refused_) return false;
+  if (is_checked_) return true;
+  is_checked_ = true;
+  try {
+    if (disk_->entry(folder_) == Disk::Entry::Foreign) {
+      const std::string aside = disk_->free_name_beside(folder_);
+      disk_->rename(folder_, aside);
+      log_warning("{} is a link, or is not the player's own: it is not used, and is kept as {}",
+                  disk_->path_of(folder_), disk_->path_of(aside));
+    }
+  } catch (const std::runtime_error& error) {
+    log_warning("compiled programs are not kept: {}", error.what());
+    is_refused_ = true;
+  }
+  return !is_refused_;
 }
 
 bool ProgramCache::load(GLuint program, std::string_view source) const {
-  if (folder_.empty()) return false;
-  const std::optional<std::string> file = read_file(file_of(source));
+  if (!is_usable()) return false;
+  std::optional<std::string> file;
+  try {
+    file = disk_->read(name_of(source), kLargestFile);
+  } catch (const std::runtime_error& error) {
+    log_info("{}, so the program is compiled again", error.what());
+  }
   if (!file) return false;
 
   std::string_view rest = *file;
@@ -129,21 +106,27 @@ bool ProgramCache::load(GLuint program, std::string_view source) const {
 void ProgramCache::keep(GLuint program, std::string_view source) const {
   GLint length = 0;
   glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
-  if (folder_.empty() || length <= 0 || !make_folder(folder_)) return;
+  if (length <= 0 || !is_usable()) return;
   std::string bytes(static_cast<std::size_t>(length), '\0');
   GLenum format = 0;
   glGetProgramBinary(program, length, &length, &format, bytes.data());
   bytes.resize(static_cast<std::size_t>(length));
 
-  // A new name, so that no link that lies in wait is followed; renaming replaces the old file
-  // whole.
-  const std::string path = file_of(source);
-  const std::string draft = fmt::format("{}.{}.draft", path, ::getpid());
-  ::unlink(draft.c_str());
-  if (!write_new(draft, header(source, format, bytes) + bytes) ||
-      std::rename(draft.c_str(), path.c_str()) != 0) {
-    ::unlink(draft.c_str());
-    log_info("compiled programs cannot be kept in {}", folder_);
+  // A name of this process's own, which another copy of the game does not write at the same time;
+  // renaming replaces the old file whole. It can be compiled again, so it is not worth a wait.
+  const std::string file = name_of(source);
+  const std::string draft = fmt::format("{}.{}.draft", file, ::getpid());
+  try {
+    disk_->make_folder(folder_);
+    disk_->write(draft, header(source, format, bytes) + bytes, /*durable=*/false);
+    disk_->rename(draft, file);
+  } catch (const std::runtime_error& error) {
+    try {
+      disk_->remove(draft);
+    } catch (const std::runtime_error&) {
+      // Nothing more can be done for it.
+    }
+    log_info("compiled programs cannot be kept: {}", error.what());
   }
 }
 
