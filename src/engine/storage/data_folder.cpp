@@ -91,11 +91,11 @@ DataFolder::DataFolder(std::string path, Layout layout)
     : disk_(std::move(path)), layout_(tidied(std::move(layout))), lock_(lock(disk_, layout_)) {
   read_journal();
   attempt("finish", kJournal, [this] {
+    if (layout_.sets_aside_strangers) set_strangers_aside();
     for (const std::string& leftover : leftovers()) {
       disk_.remove(leftover);
       log_warning("{} was left by a write that did not end, and is gone", disk_.path_of(leftover));
     }
-    if (layout_.sets_aside_strangers) set_strangers_aside();
   });
 }
 

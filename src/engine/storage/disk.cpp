@@ -333,6 +333,7 @@ std::optional<Disk::Descriptor> Disk::open_folder(std::string_view folder, bool 
 void Disk::make_top() const {
   std::error_code absent;
   if (std::filesystem::is_directory(top_, absent)) return;
+  if (std::filesystem::exists(top_, absent)) throw Refused(top_ + " is a file, not a folder");
   const std::string parent = std::filesystem::absolute(top_).parent_path();
   if (parent != top_) Disk(parent).make_top();
   call("make", top_, [&] { return ::mkdir(top_.c_str(), kFolderMode); });
