@@ -122,9 +122,9 @@ void Manager_Game::publish_count() const {
   }
 }
 
-bool store_as_one(const std::function<void()>& action) {
+bool store_as_one(const std::function<void()>& action, std::string_view unstored) {
   if (service<DataFolder>().group(action)) return true;
-  tell_player("popup_storeFailed");
+  tell_player(unstored);
   return false;
 }
 

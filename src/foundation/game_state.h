@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "foundation/game_types.h"
 #include "foundation/prelude.h"
@@ -53,10 +54,11 @@ class Manager_Game : public Component {
 };
 
 /// Stores all that a player's action changes, in however many files, as one: a crash leaves all of
-/// it or none. If it cannot be stored, the player is told, what it changed in the preferences and
-/// the energy is as before, and the answer is false. Whatever the player is to see of it waits for
-/// that.
-bool store_as_one(const std::function<void()>& action);
+/// it or none. If it cannot be stored, the player is told so with the interface text of `unstored`,
+/// what it changed in the preferences and the energy is as before, and the answer is false.
+/// Whatever the player is to see of it waits for that.
+bool store_as_one(const std::function<void()>& action,
+                  std::string_view unstored = "popup_storeFailed");
 
 /// The prices of a play scene.
 class EnergyUseData : public Component {

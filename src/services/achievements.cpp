@@ -84,19 +84,21 @@ void AchivementCtrl::add_row(const AchivementData& achievement) {
 void AchivementCtrl::Check_Achivement(int id) {
   const auto row = dic_achivenmentItems.find(id);
   if (row == dic_achivenmentItems.end() || dic_achivementSaveData.contains(id)) return;
-  store_as_one([&] {
-    DataFolder& folder = service<DataFolder>();
-    folder.undo_if_lost([list = Ref(this), before = dic_achivementSaveData] {
-      list->dic_achivementSaveData = before;
-    });
-    dic_achivementSaveData.add(id, {id});
-    save();
-    folder.after_storing([list = Ref(this), shown = row->second] {
-      shown->show_ready();
-      NoticeCtrl::instance->Show_Notice(ui_text("message_achivementDone"), shown->myTitle);
-      list->update_badge();
-    });
-  });
+  store_as_one(
+      [&] {
+        DataFolder& folder = service<DataFolder>();
+        folder.undo_if_lost([list = Ref(this), before = dic_achivementSaveData] {
+          list->dic_achivementSaveData = before;
+        });
+        dic_achivementSaveData.add(id, {id});
+        save();
+        folder.after_storing([list = Ref(this), shown = row->second] {
+          shown->show_ready();
+          NoticeCtrl::instance->Show_Notice(ui_text("message_achivementDone"), shown->myTitle);
+          list->update_badge();
+        });
+      },
+      kUnstoredProgress);
 }
 
 bool AchivementCtrl::CompleteReward(int id, int reward) {

@@ -14,6 +14,10 @@ namespace game {
 
 class AchivementItem;
 
+/// What the player is told when an achievement, or a count towards one, cannot be stored, while
+/// what earned it goes ahead.
+inline constexpr char kUnstoredProgress[] = "popup_progressFailed";
+
 /// An achievement in the player's language.
 struct AchivementData {
   int id = 0;

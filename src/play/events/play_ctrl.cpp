@@ -110,12 +110,11 @@ bool PlayCtrl::UseItemCheck(const MyState& myState) const {
 }
 
 void PlayCtrl::UnlockCount() {
-  // The count and the achievement that it may raise are stored as one, or neither moves.
-  const bool is_counted = store_as_one([&] {
-    service<Preferences>().set_int(kUnlockCountKey, count_unlock + 1);
-    raise_milestone(kUnlockMilestones, count_unlock + 1);
-  });
-  if (is_counted) ++count_unlock;
+  const int count = count_unlock + 1;
+  if (count_towards(kUnlockMilestones, count,
+                    [&] { service<Preferences>().set_int(kUnlockCountKey, count); })) {
+    count_unlock = count;
+  }
 }
 
 void PlayCtrl::Tutorial_Done() {

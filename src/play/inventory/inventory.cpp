@@ -73,11 +73,11 @@ Routine Inventory_Manager::AddItem(int itemId, bool b_ani) {
 }
 
 void Inventory_Manager::count_pickup() {
-  const bool is_counted = store_as_one([&] {
-    service<Preferences>().set_int(kPickupCountKey, count_getItem + 1);
-    raise_milestone(kMilestones, count_getItem + 1);
-  });
-  if (is_counted) ++count_getItem;
+  const int count = count_getItem + 1;
+  if (count_towards(kMilestones, count,
+                    [&] { service<Preferences>().set_int(kPickupCountKey, count); })) {
+    count_getItem = count;
+  }
 }
 
 int Inventory_Manager::first_empty_slot() const {

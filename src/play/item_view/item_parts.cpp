@@ -153,11 +153,11 @@ void ItemEvent_manager::spend_item_on(ItemEvent& part) {
 }
 
 void ItemEvent_manager::count_combination() {
-  const bool is_counted = store_as_one([&] {
-    CheckedPrefs::set_int(kCombinationCountKey, combineItem_count + 1);
-    raise_milestone(kMilestones, combineItem_count + 1);
-  });
-  if (is_counted) ++combineItem_count;
+  const int count = combineItem_count + 1;
+  if (count_towards(kMilestones, count,
+                    [&] { CheckedPrefs::set_int(kCombinationCountKey, count); })) {
+    combineItem_count = count;
+  }
 }
 
 void ItemEvent_manager::Play_State_Evnet() {
