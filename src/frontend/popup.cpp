@@ -75,8 +75,9 @@ void PopupWindow::open(const std::string& contents) {
 
 void PopupWindow::answer(std::function<void()> callback) {
   EventSound::instance->UI_Sound_Play(UI_Sound_id::ui_button_light);
-  if (callback) callback();
+  // Closed first, so that an answer which has something to tell, such as a failure, stays open.
   Close_PopupWindow();
+  if (callback) callback();
 }
 
 Routine PopupWindow::release_after_this_frame() {

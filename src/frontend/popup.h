@@ -23,7 +23,8 @@ class PopupWindow : public Component {
 
   static inline Ref<PopupWindow> instance;
 
-  /// Replaces whatever it shows. Either button closes it, after its callback has run.
+  /// Replaces whatever it shows. Either button closes it and then runs its callback, which may open
+  /// it again.
   void Show_PopupWindow(PopupType type, const std::string& contents,
                         OkClickEvent okCallback = nullptr, NoClickEvent noCallback = nullptr);
   /// Says that there is no video to watch.

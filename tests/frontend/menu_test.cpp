@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/played_sounds.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
@@ -86,6 +88,44 @@ TEST_F(MenuTest, ASlotShowsItsRoomAndTimeOrIsGrey) {
     settle
     expect obj_note:touchable true
   )");
+}
+
+TEST_F(MenuTest, AStartOverThatCannotClearTheOldGameSaysSoAndStartsNothing) {
+  struct Case {
+    std::string name;
+    std::string planted;  ///< In place of the automatic slot's play data, unless empty.
+    Disk::Gate gate;
+  };
+  const Case cases[]{
+      // The slot is removed as one, after its journal, which a full disk does not take.
+      {"full disk", "", [](std::string_view call, auto) { return call != "write"; }},
+      // A slot that cannot be read is set aside instead.
+      {"damaged slot", R"({"myRoom": 2, "myItemIds": [1)",
+       [](std::string_view call, auto) { return call != "rename"; }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::filesystem::remove_all(data.path());
+    std::filesystem::create_directory(data.path());
+    launch_to_play();
+    quit();
+    if (!each.planted.empty()) data.write("Episode1/AutoSave_PlayData.json", each.planted);
+    launch_to_menu();
+    const auto files = data.files();
+
+    service<DataFolder>().set_gate(each.gate);
+    play("tap episode_1/~start_over \n settle \n tap popup_ok \n settle");
+    service<DataFolder>().set_gate(nullptr);
+    EXPECT_TRUE(popup_says("popup_deleteSaveFailed"));
+    EXPECT_EQ(data.files(), files);
+    play("expect scene Title \n expect episode_1/~start_over:shown true");
+    EXPECT_THAT(take_logged_errors(), Not(IsEmpty()));
+
+    play("tap popup_ok \n settle \n tap episode_1/~start_over \n settle \n tap popup_ok \n talk");
+    play("expect scene Play_EP1 \n expect RoomState.myRoom Door");
+    quit();
+    take_logged_errors();
+  }
 }
 
 TEST_F(MenuTest, ASaveThatFailsSaysSoAndLeavesTheOldSlot) {

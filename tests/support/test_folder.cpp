@@ -17,6 +17,15 @@ std::string TestFolder::read(const std::string& name) const {
   return engine::Resources({path()}).read(name).value_or("");
 }
 
+std::map<std::string, std::string> TestFolder::files() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(path())) {
+    const std::string name = fs::relative(entry.path(), path());
+    if (!entry.is_directory()) files[name] = read(name);
+  }
+  return files;
+}
+
 void TestFolder::write_huge(const std::string& name, const std::string& start,
                             std::uintmax_t size) const {
   write(name, start);

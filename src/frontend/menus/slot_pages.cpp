@@ -94,7 +94,9 @@ class Menu_PlayItem : public Component {
   void PlayNewGame() {
     Manager_Game::instance->myEpisode = myEpisdoe;
     // A new game beside an automatic slot that is still there would let an autosave replace it.
-    if (!Json_Parser::instance->Delete_SaveData(myEpisdoe)) return tell_player("popup_saveFailed");
+    if (!Json_Parser::instance->Delete_SaveData(myEpisdoe)) {
+      return tell_player("popup_deleteSaveFailed");
+    }
     play_from(LoadDataType::New);
   }
 
