@@ -8,7 +8,6 @@
 namespace {
 
 using namespace engine;
-using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -60,12 +59,15 @@ class DataFolderTest : public StageTest {
         calls = 0;
         data.set_gate([&](auto...) { return crashes ? calls++ < fatal : calls++ != fatal; });
         const bool succeeded = change(data);
-        EXPECT_EQ(succeeded, calls <= fatal);
+        // Once the journal stands the change is made, whatever fails after it.
+        if (calls <= fatal) {
+          EXPECT_TRUE(succeeded);
+        }
         EXPECT_EQ(succeeded, take_logged_errors().empty());
         calls += succeeded ? 0 : 1;
 
         const std::string seen = look(data);
-        EXPECT_THAT(seen, AnyOf(succeeded ? after : before, after));
+        EXPECT_EQ(seen, succeeded ? after : before);
         outcomes.insert(seen);
         if (!crashes) {
           data.set_gate({});
@@ -102,7 +104,8 @@ TEST_F(DataFolderTest, AGroupIsWhollyOldOrWhollyNewWhateverFails) {
   const Work leave_half_moved = [](DataFolder& data) {
     data.set_gate(
         [](std::string_view, const std::string& path) { return !path.ends_with("b.json"); });
-    return !write_slot(data, "old") && !take_logged_errors().empty();
+    // It stands, though one of its files is not yet in place.
+    return write_slot(data, "old") && data.has("Episode1/b.json.new");
   };
   expect_old_or_new(leave_half_moved, write_new, read_slot, "old", "new");
 }

@@ -156,8 +156,7 @@ TEST_F(HostileFolderTest, AJournalThatTheGameDidNotWriteIsSetAsideAndChangesNoth
         has_journal = call == "rename" && path.ends_with(kJournal);
         return true;
       });
-      ASSERT_FALSE(write_slot(crashing, "new"));
-      take_logged_errors();
+      ASSERT_TRUE(write_slot(crashing, "new"));  // It stands once its journal does.
       journal = files.read("data/" + std::string(kJournal)) + "-preferences.json\n";
     }
     files.write("data/" + std::string(kJournal), journal);

@@ -175,7 +175,12 @@ bool DataFolder::write(std::string_view name, std::string_view bytes) {
   return attempt("write", name, [&] {
     const std::string file = tidy_or_throw(name);
     replace(file, bytes, file + std::string(kPartial));
-    disk_.sync_folder(folder_of(file));
+    // The new file is in place, and reads find it, so the write is not to be undone.
+    try {
+      disk_.sync_folder(folder_of(file));
+    } catch (const std::runtime_error& error) {
+      log_warning("{}; {} is written, but may not last a power cut", error.what(), name);
+    }
   });
 }
 
@@ -379,8 +384,15 @@ void DataFolder::commit(const Changes& changes) {
   journal += kChecksumMark + md5_hex(journal) + '\n';
   sync_folders_of(changes);
   replace(kJournal, journal, kJournal + std::string(kPartial));
+  // Now the group is stored, and reads follow the journal: whatever stops the files from moving
+  // into place, the next write or the next start moves them. Saying otherwise would undo in memory
+  // what the disk is to keep.
   pending_ = changes;
-  finish_pending();
+  try {
+    finish_pending();
+  } catch (const std::runtime_error& error) {
+    log_warning("{}; the group is stored, and its files are moved into place later", error.what());
+  }
 }
 
 // A journal that commit() cannot have written is not followed at all: it might remove anything, and

@@ -6,7 +6,9 @@
 // own. One process at a time has it: the lock is taken before anything is read, and the kernel lets
 // it go with the process. After a crash or a failure at any point, a file or a group of files reads
 // wholly as it was or wholly as it was to become. An operation that returns true has reached the
-// disk, or is staged in an open group; one that returns false has logged an error that says why.
+// disk (a group has once its journal has, even if its files are moved into place later), or is
+// staged in an open group; one that returns false has changed nothing that a read can see, and has
+// logged an error that says why.
 #pragma once
 
 #include <cstdint>
