@@ -76,6 +76,8 @@ def build(room):
     view.look("lamp_box", gadget)
     view.look("book", novel)
     view.look("safe_whole", *missing.values(), touch=safe)
+    for index, piece in missing.items():
+        view.look(f"safe_tile_{index}", piece, touch=())
     view.look("safe_open", move(safe["leaf"], turn=-110), touch=safe)
 
     room.film(samples=6)
