@@ -71,6 +71,10 @@ def build(room):
     view.look("globe_empty", lid_up, touch=world["ball"])
     view.look("safe_open", move(safe["leaf"], turn=-112), touch=safe)
     view.look("shelf_whole", *missing, touch=secret["cradle"])
+    for index, book_ in zip(BOOKS_MISSING, missing):
+        view.look(f"shelf_book_{index}", book_, touch=())
+    for name in EMBLEMS:
+        view.look(f"safe_{name}", safe[name], touch=())
     opened = view.look("shelf_open", aside, *missing, *in_order, touch=secret["niche"], order=5)
     emblem = view.look("niche_emblem", secret["sun"], touch=secret["niche"], over=opened)
     view.look("niche_envelope", secret["envelope"], touch=secret["niche"], over=emblem)
