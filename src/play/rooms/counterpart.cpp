@@ -2,23 +2,21 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/problems.h"
-#include "foundation/children.h"
-#include "foundation/room_snapshot.h"
 
 namespace game {
 
 void Counterpart::describe(Fields& fields) { REQUIRED(of); }
 
 void Counterpart::check(Problems& problems) const {
-  if (of && children_of(object()).size() > of->looks().size()) {
-    problems.add(where(), "has more pictures than the object that it follows has looks");
+  if (object().children().size() != of.size()) {
+    problems.add(where(), "needs one picture for each object that it follows");
   }
 }
 
 void Counterpart::follow() {
-  const int shown = of->ActiveMyStateNum();
-  for (int number = 0; const auto& look : children_of(object())) {
-    if (look->is_active() != (number == shown)) look->set_active(number == shown);
+  for (std::size_t number = 0; const auto& picture : object().children()) {
+    const bool is_shown = number < of.size() && of[number]->is_active();
+    if (picture->is_active() != is_shown) picture->set_active(is_shown);
     ++number;
   }
 }
