@@ -36,7 +36,7 @@ def build(room):
         beyond = kitchen_wall(at=(0.05, 0.89, 0), hidden=True)
     view.look("kitchen_door_open", move(kitchen["leaf"], turn=-62), beyond, touch=kitchen, order=5)
     view.look("telephone_open", move(phone["tray"], by=(0, -0.22, 0), turn=(12, 0, 0)), touch=phone)
-    for name in ("power_key", "eject_key", "glow"):
+    for name in ("power_key", "eject_key", "glow", "noise"):
         view.look(f"tv_{name}", tv[name], touch=())
 
     for name, node, reach, power in [
