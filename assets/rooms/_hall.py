@@ -186,9 +186,33 @@ def keypad():
             text(label, 0.024, (0, -0.011, 0), INK, 0.0004)
 
 
+# The pieces of the fuse box's board, row by row from the top, and their quarter turns to the left
+# as the board starts them, and as they lie once both lines have run: the line to the lower end
+# was made last.
+FUSE_BOARD = ("corner", "straight", "straight", *["corner"] * 6)
+FUSE_BOARD_START = (0, 90, 90, 270, 90, 270, 90, 180, 180)
+FUSE_BOARD_SOLVED = (180, 0, 0, 90, 180, 90, 270, 0, 270)
+
+
+def fuse_pieces(turns):
+    """The board's pieces in small, each a tile whose pipe joins the sides that the board's does."""
+    frame(rectangle(0.33, 0.33), 0.014, BRASS)
+    rows = [(x, z) for z in spread(3, 0.32)[::-1] for x in spread(3, 0.32)]
+    for (x, z), shape, turn in zip(rows, FUSE_BOARD, turns):
+        # Unturned, the board's corner joins the left side and the top, and its straight runs across.
+        spin = -(turn + 90) if shape == "corner" else -turn
+        with group(at=(x, 0, z), turn=(0, spin, 0)):
+            box((0.098, 0.012, 0.098), (0, 0, -0.049), glaze("#1c3a34"), 0.005)
+            if shape == "corner":
+                tube(upright(arc(0.047, 180, 270, (0.047, 0.047), 8), -0.007), 0.006, COPPER)
+            else:
+                tube(upright([(-0.047, 0), (0.047, 0)], -0.007), 0.006, COPPER)
+
+
 @prop
 def fuse_box():
-    """Parts: `cover`, `shutter`, `wiring`, `socket`, and the hidden `fuse` and `live`."""
+    """Parts: `cover`, `shutter`, `wiring`, `socket`, and the hidden `fuse`, `live`, and the
+    `wiring_start` and `wiring_solved` that show the board's pieces in place of `wiring`."""
     tray((0.6, 0.46, 0.1), ENAMEL, 0.012, turn=FORWARD)
     box((0.57, 0.02, 0.43), (0, -0.02, -0.215), marble("#3a4248"))
     for x in (-0.16, 0.12):
@@ -219,6 +243,9 @@ def fuse_box():
             with group(at=(x, 0, z), turn=(0, 90 * (index * index % 5), 0)):
                 box((0.098, 0.012, 0.098), (0, 0, -0.049), glaze("#1c3a34"), 0.005)
                 tube(upright(arc(0.047, 180, 270, (0.047, 0.047), 8), -0.007), 0.006, COPPER)
+    for name, turns in (("wiring_start", FUSE_BOARD_START), ("wiring_solved", FUSE_BOARD_SOLVED)):
+        with group(name, at=(0.085, -0.031, 0), hidden=True):
+            fuse_pieces(turns)
     with group("shutter", at=(0.085, -0.04, 0)):
         for z in spread(9, 0.33):
             box((0.33, 0.008, 0.036), (0, -0.004, z - 0.018), STEEL)

@@ -54,10 +54,12 @@ def build(room):
         view.hotspot(name, house[name])
     view.look("fuse", spare, touch=house["boots"])
     view.look("tin", tin, touch=house["coat"])
-    unscrewed, unshuttered = move(board["cover"], turn=-112), hide(board["shutter"])
+    unscrewed = move(board["cover"], turn=-112)
+    unshuttered = [hide(board["shutter"]), hide(board["wiring"]), board["wiring_start"]]
+    solved = [board["live"], hide(board["wiring_start"]), board["wiring_solved"]]
     opened = view.look("fuse_box_open", unscrewed, touch=board)
-    fused = view.look("fuse_box_fused", board["fuse"], unshuttered, touch=board, over=opened)
-    view.look("fuse_box_live", board["live"], touch=board, over=fused)
+    fused = view.look("fuse_box_fused", board["fuse"], *unshuttered, touch=board, over=opened)
+    view.look("fuse_box_live", *solved, touch=board, over=fused)
 
     close = room.close_up(
         "zoom_fuse_box",
@@ -69,8 +71,8 @@ def build(room):
     opened = close.look("cover_open", unscrewed, touch=(), order=22)
     close.hotspot("socket", board["socket"], board["wiring"], over=opened)
     close.look("socket_fused", board["fuse"], over=opened)
-    close.look("wiring_ready", unshuttered, touch=board["wiring"], over=opened)
-    close.look("wiring_live", board["live"], touch=(), over=opened)
+    ready = close.look("wiring_ready", *unshuttered, touch=board["wiring_start"], over=opened)
+    close.look("wiring_live", *solved, touch=(), over=ready)
 
     close = room.close_up(
         "zoom_hall_keypad",

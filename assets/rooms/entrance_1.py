@@ -42,6 +42,8 @@ def build(room):
         hide(board["shutter"]),
         board["fuse"],
         board["live"],
+        hide(board["wiring"]),
+        board["wiring_solved"],
     ]
 
     view = room.view(
