@@ -31,7 +31,7 @@ def build(room):
         with group(at=(0.75, -1.35, 0), turn=-12) as belongings:
             packing_crate((0.85, 0.55, 0.5), FRAGILE)
             toolbox(at=(0.14, 0, 0.51))
-            storm_lantern(70, at=(-0.28, -0.08, 0.51), scale=1.15)
+            lantern = storm_lantern(70, at=(-0.28, -0.08, 0.51), scale=1.15)
         with group(hidden=True) as snow_light:
             softbox((0, -0.25, 2), (0, -2, 0.4), 90, SNOW_LIGHT, 1.1)
             softbox((0, -3, 1.2), (0, 0, 1.8), 45, SNOW_LIGHT, 2.5, shine=False)
@@ -50,6 +50,7 @@ def build(room):
     view.hotspot("armchair", chair_, order=7)
     view.hotspot("toolbox", belongings, order=7)
     view.look("blind_up", hide(blind["slats"]), snow_light, touch=[blind, control], order=1)
+    view.look("lantern_taken", hide(lantern), touch=())
 
     close = close_up(room, "zoom_blind", control, (0, 0, 0), 1.35, exposure=1.15, samples=5)
     close.hotspot("control", control)
