@@ -38,6 +38,9 @@ def build(room):
     view.look("telephone_open", move(phone["tray"], by=(0, -0.22, 0), turn=(12, 0, 0)), touch=phone)
     for name in ("power_key", "eject_key", "glow", "noise"):
         view.look(f"tv_{name}", tv[name], touch=())
+    opened = view.look("tv_tray_open", pulled_tray(tv), touch=())
+    for name in ("silver", "gold"):
+        view.look(f"tv_tray_{name}", tv[name], touch=(), over=opened)
 
     for name, node, reach, power in [
         ("zoom_telephone", phone, 2.15, 22),
@@ -68,10 +71,13 @@ def television_close_up(room, tv):
     for name in ("confession", *(f"channel_{i}" for i in range(len(CHANNELS)))):
         close.look(name, tv[name], touch=(), order=22)
     close.cutout("noise", tv["noise"], order=22)
-    pulled = move(tv["tray"], by=(0, -0.19, -0.115), turn=(31, 0, 0))
-    opened = close.look("tray_open", pulled, order=28)
+    opened = close.look("tray_open", pulled_tray(tv), order=28)
     for name in ("silver", "gold"):
         close.look(f"tray_{name}", tv[name], touch=(), over=opened)
+
+
+def pulled_tray(tv):
+    return move(tv["tray"], by=(0, -0.19, -0.115), turn=(31, 0, 0))
 
 
 def parlour():
