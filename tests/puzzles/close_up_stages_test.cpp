@@ -1,0 +1,242 @@
+// Each stage of a close-up whose pieces change, and what its room shows once the player steps
+// back: the same stage. A row plays its way there from the room, with the items that it needs, and
+// names the pictures of the room that must show and those that must not. Unless no save keeps the
+// stage, it must hold again in the game continued after a crash there.
+#include "engine/core/enum_names.h"
+#include "puzzles/episode_test.h"
+#include "puzzles/screens/episode_2_test.h"
+
+namespace {
+
+struct Stage {
+  std::string name;
+  std::string room;
+  std::vector<int> items;
+  std::string how;
+  std::vector<std::string> shown, unseen;
+  bool is_kept = true;  ///< False where no save keeps it, as for the television's power.
+  std::string view;     ///< Turned to with the right button, unless it is the room's first.
+};
+
+std::ostream& operator<<(std::ostream& out, const Stage& stage) { return out << stage.name; }
+
+template <class Base>
+class CloseUpStage : public Base, public testing::WithParamInterface<Stage> {
+ protected:
+  void play_and_look(const std::function<void()>& continue_after_crash) {
+    const Stage& stage = this->GetParam();
+    this->play(stage.how);
+    if (Base::ctrl().isZoomSearch) this->play("tap button_zoom_close \n talk");
+    expect_room("as played");
+    if (!stage.is_kept) return;
+    continue_after_crash();
+    expect_room("after a crash");
+  }
+
+ private:
+  void expect_room(std::string_view when) {
+    if (const std::string& view = this->GetParam().view; !view.empty())
+      this->play(fmt::format("until {}:shown true tap button_right", view));
+    for (const std::string& picture : this->GetParam().shown)
+      EXPECT_TRUE(Base::is_shown(picture)) << picture << " is not shown " << when;
+    for (const std::string& picture : this->GetParam().unseen)
+      EXPECT_FALSE(Base::is_shown(picture)) << picture << " is shown " << when;
+  }
+};
+
+// The first episode's items.
+constexpr int kPowerButton = 12, kEjectButton = 13, kSilverDisc = 14, kFuse = 8, kScrewdriver = 9;
+constexpr int kBook2 = 52, kBook7 = 57, kSun = 70, kIvy = 71, kNest = 72;
+const std::vector<int> kTiles{45, 46, 47, 48, 49, 50};  // 0, 2, 3, 4, 5 and 8 by their places
+
+std::vector<std::string> tiles(std::initializer_list<int> places) {
+  std::vector<std::string> pictures;
+  for (const int place : places)
+    pictures.push_back(fmt::format("bed/obj_tile_safe/gaps/tile_{}/filled", place));
+  return pictures;
+}
+
+std::string place_tiles(std::initializer_list<int> places) {
+  std::string how = "tap obj_tile_safe \n settle \n";
+  for (const int place : places)
+    how += fmt::format("select tile_{} \n tap obj_tiles \n talk \n", place);
+  return how;
+}
+
+const std::string kTv = R"(
+tap obj_tv
+settle
+select power_button
+tap obj_power
+talk
+select eject_button
+tap obj_eject
+talk
+)";
+const std::string kSilverIn =
+    kTv + "tap Button_Eject \n settle \n select silver_disc \n tap CDRom \n talk \n";
+const std::vector<std::string> kScreens{"tv_light/static", "tv_light/silver", "tv_light/gold"};
+const std::vector<std::string> kTray{"tv_tray/open", "tv_tray/silver", "tv_tray/gold"};
+
+const std::string kFuseBox = R"(
+tap button_right
+settle
+tap obj_fuse_box
+settle
+select screwdriver
+tap obj_cover
+talk
+)";
+const std::string kFuseIn = kFuseBox + R"(
+select fuse
+tap obj_socket
+until obj_socket/ready:touchable true
+settle
+)";
+
+const Stage kEpisode1[]{
+    {"TileFrameOneTile", "Bedroom", kTiles, place_tiles({8}), tiles({8}),
+     [] {
+       auto unseen = tiles({0, 2, 3, 4, 5});
+       unseen.push_back("obj_tile_safe/whole");
+       return unseen;
+     }()},
+    {"TileFrameFiveTiles",
+     "Bedroom",
+     kTiles,
+     place_tiles({8, 3, 0, 5, 2}),
+     tiles({0, 2, 3, 5, 8}),
+     {"bed/obj_tile_safe/gaps/tile_4/filled", "obj_tile_safe/whole"}},
+    {"TileFrameWhole",
+     "Bedroom",
+     kTiles,
+     place_tiles({8, 3, 0, 5, 2, 4}),
+     {"obj_tile_safe/whole"},
+     {"obj_tile_safe/gaps"}},
+
+    {"EmblemSafeSun",
+     "Library",
+     {kSun, kIvy, kNest},
+     "tap obj_emblem_safe \n settle \n select sun_emblem \n tap obj_hollow_sun \n talk",
+     {"obj_emblem_safe/shut/sun/filled"},
+     {"obj_emblem_safe/shut/ivy/filled", "obj_emblem_safe/shut/nest/filled"}},
+    {"EmblemSafeSunAndNest",
+     "Library",
+     {kSun, kIvy, kNest},
+     "tap obj_emblem_safe \n settle \n select nest_emblem \n tap obj_hollow_nest \n talk \n"
+     "select sun_emblem \n tap obj_hollow_sun \n talk",
+     {"obj_emblem_safe/shut/sun/filled", "obj_emblem_safe/shut/nest/filled"},
+     {"obj_emblem_safe/shut/ivy/filled"}},
+    {"EmblemSafeOpen",
+     "Library",
+     {kSun, kIvy, kNest},
+     "tap obj_emblem_safe \n settle \n select nest_emblem \n tap obj_hollow_nest \n talk \n"
+     "select sun_emblem \n tap obj_hollow_sun \n talk \n select ivy_emblem \n tap obj_hollow_ivy \n"
+     "talk",
+     {"obj_emblem_safe/open"},
+     {"obj_emblem_safe/shut"}},
+
+    {"BookshelfOneBook",
+     "Library",
+     {kBook2, kBook7},
+     "tap obj_shelf \n settle \n select book_7 \n tap obj_gap_7 \n talk",
+     {"obj_shelf/gaps/book_7/filled"},
+     {"obj_shelf/gaps/book_2/filled", "obj_shelf/whole"}},
+    {"BookshelfBothBooks",
+     "Library",
+     {kBook2, kBook7},
+     "tap obj_shelf \n settle \n select book_7 \n tap obj_gap_7 \n talk \n select book_2 \n"
+     "tap obj_gap_2 \n talk",
+     {"obj_shelf/whole"},
+     {"obj_shelf/gaps"}},
+
+    {"TelevisionStatic",
+     "Livingroom_0",
+     {kPowerButton, kEjectButton, kSilverDisc},
+     kTv + "tap Button_Power \n settle",
+     {"tv_light/static"},
+     {"tv_light/silver", "tv_light/gold"},
+     false},
+    {"TelevisionFilm",
+     "Livingroom_0",
+     {kPowerButton, kEjectButton, kSilverDisc},
+     kSilverIn + "tap Button_Power \n settle",
+     {"tv_light/silver"},
+     {"tv_light/static"},
+     false},
+    {"TelevisionTrayOut",
+     "Livingroom_0",
+     {kPowerButton, kEjectButton, kSilverDisc},
+     kTv + "tap Button_Eject \n settle",
+     {"tv_tray/open"},
+     {"tv_tray/silver", "tv_light"},
+     false},
+    {"TelevisionTrayOutWithDisc",
+     "Livingroom_0",
+     {kPowerButton, kEjectButton, kSilverDisc},
+     kSilverIn + "tap Button_Eject \n settle",
+     {"tv_tray/silver"},
+     {"tv_tray/open", "tv_light"},
+     false},
+    {"TelevisionDiscIn",
+     "Livingroom_0",
+     {kPowerButton, kEjectButton, kSilverDisc},
+     kSilverIn,
+     {},
+     kTray},
+
+    {"FuseBoxOpen",
+     "Entrance",
+     {kFuse, kScrewdriver},
+     kFuseBox,
+     {"obj_box_open/shown"},
+     {"obj_box_fused/shown", "obj_box_live/shown"},
+     true,
+     "Entrance/coats"},
+    {"FuseBoxFused",
+     "Entrance",
+     {kFuse, kScrewdriver},
+     kFuseIn,
+     {"obj_box_open/shown", "obj_box_fused/shown"},
+     {"obj_box_live/shown"},
+     true,
+     "Entrance/coats"},
+    {"FuseBoxLive",
+     "Entrance",
+     {kFuse, kScrewdriver},
+     kFuseIn +
+         "tap obj_socket \n settle \n include tests/playthroughs/parts/boards/fuse_box.play \n"
+         "talk",
+     {"obj_box_live/shown"},
+     {},
+     true,
+     "Entrance/coats"},
+};
+
+class Episode1CloseUp : public CloseUpStage<EpisodeTest> {};
+
+TEST_P(Episode1CloseUp, ShowsInTheRoom) {
+  begin_in(GetParam().room, GetParam().items);
+  play_and_look([this] { die_and_continue(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Episode1CloseUp, testing::ValuesIn(kEpisode1),
+                         testing::PrintToStringParamName());
+
+const Stage kEpisode2[]{
+    {"LanternTakenByJay", "Livingroom_0", {}, "settle", {"sheeted_parlour/lantern/taken"}, {}},
+};
+
+class Episode2CloseUp : public CloseUpStage<Episode2Test> {};
+
+TEST_P(Episode2CloseUp, ShowsInTheRoom) {
+  start_in(*engine::enum_from_name<ROOMTYPE>(GetParam().room));
+  inventory().SetLoadItemData(GetParam().items);
+  inventory().Load_MyItemSlot();
+  play_and_look([this] { die_and_continue(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Episode2CloseUp, testing::ValuesIn(kEpisode2),
+                         testing::PrintToStringParamName());
+
+}  // namespace
