@@ -61,6 +61,8 @@ def build(room):
     view.look("pipe_fitted", elbow)
     view.look("valve_fitted", wheel)
     view.look("locker_open", move(locker["leaf"], turn=104), touch=locker, order=4)
+    view.look("boiler_keyed", engine["key"], touch=())
+    view.look("boiler_awake", engine["buttons_lit"], touch=())
 
     room.film(samples=6)
     front = locker["front"]

@@ -68,6 +68,9 @@ def build(room):
     view.look("far_hose", gas["hose"], touch=())
     view.look("far_valve", gas["valve"], touch=())
     view.look("far_flames", *lit_, touch=(), order=12)
+    view.look("far_ice", ice, touch=(), order=13)
+    far_water = view.look("far_water", water, touch=(), order=13)
+    view.look("far_key", key, touch=(), over=far_water)
 
     close = room.close_up(
         "zoom_stove", cooker.point((0.3, -2.15, 1.66)), cooker.point((0.3, -0.3, 0.97)), lens=38
