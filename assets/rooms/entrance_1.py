@@ -55,6 +55,9 @@ def build(room):
     )
     for name in ("front_door", "clock", "webs"):
         view.hotspot(name, house[name])
+    for side, half in halves.items():
+        view.look(f"clock_{side}_half", half, touch=())
+    view.look("clock_lock_ready", awake, *halves.values(), touch=())
 
     close = room.close_up(
         "zoom_way_out", door_.point((0.1, -3.7, 1.5)), door_.point((0, 0, 1.42)), given=as_left
