@@ -47,6 +47,8 @@ class CloseUpStage : public Base, public testing::WithParamInterface<Stage> {
 // The first episode's items.
 constexpr int kPowerButton = 12, kEjectButton = 13, kSilverDisc = 14, kFuse = 8, kScrewdriver = 9;
 constexpr int kBook2 = 52, kBook7 = 57, kSun = 70, kIvy = 71, kNest = 72;
+constexpr int kHose = 22, kValve = 23, kIce = 24, kBoilerKey = 60, kWheel = 65, kPipe = 66;
+constexpr int kLeftHalf = 75, kRightHalf = 76;
 const std::vector<int> kTiles{45, 46, 47, 48, 49, 50};  // 0, 2, 3, 4, 5 and 8 by their places
 
 std::vector<std::string> tiles(std::initializer_list<int> places) {
@@ -93,6 +95,33 @@ tap obj_socket
 until obj_socket/ready:touchable true
 settle
 )";
+
+const std::string kStove = R"(
+tap obj_stove
+settle
+select gas_hose
+tap obj_hose
+talk
+tap obj_stove
+settle
+select gas_valve
+tap obj_valve
+talk
+tap obj_stove
+settle
+)";
+const std::string kBoiler = R"(
+select copper_pipe
+tap obj_boiler_pipe
+talk
+select valve_wheel
+tap obj_boiler_valve
+talk
+tap obj_boiler
+settle
+)";
+const std::string kLastLock =
+    "tap obj_last_lock \n settle \n select pendant_left \n tap obj_left_half \n talk \n";
 
 const Stage kEpisode1[]{
     {"TileFrameOneTile", "Bedroom", kTiles, place_tiles({8}), tiles({8}),
@@ -211,6 +240,52 @@ const Stage kEpisode1[]{
      {},
      true,
      "Entrance/coats"},
+
+    {"PanIce",
+     "Kitchen_0",
+     {kHose, kValve, kIce},
+     kStove + "select ice_block \n tap obj_pan \n talk",
+     {"far_pan/ice"},
+     {"far_pan/water", "far_pan/key"}},
+    {"PanWaterAndKey",
+     "Kitchen_0",
+     {kHose, kValve, kIce},
+     kStove + "select ice_block \n tap obj_pan \n talk \n tap obj_switch \n talk",
+     {"far_pan/water", "far_pan/key"},
+     {"far_pan/ice"}},
+    {"PanWaterAlone",
+     "Kitchen_0",
+     {kHose, kValve, kIce},
+     kStove + "select ice_block \n tap obj_pan \n talk \n tap obj_switch \n talk \n tap obj_key \n"
+              "talk",
+     {"far_pan/water"},
+     {"far_pan/ice", "far_pan/key"}},
+
+    {"BoilerKeyed",
+     "Warehouse",
+     {kBoilerKey},
+     "tap obj_boiler \n settle \n select boiler_key \n tap obj_keyhole \n talk",
+     {"boiler_key/keyed"},
+     {"boiler_buttons/awake"}},
+    {"BoilerAwake",
+     "Warehouse",
+     {kBoilerKey, kWheel, kPipe},
+     kBoiler + "select boiler_key \n tap obj_keyhole \n talk",
+     {"boiler_key/keyed", "boiler_buttons/awake"},
+     {"obj_boiler/hot"}},
+
+    {"LastLockOneHalf",
+     "Entrance_1",
+     {kLeftHalf, kRightHalf},
+     kLastLock,
+     {"lock_from_afar/left_half"},
+     {"lock_from_afar/right_half", "lock_from_afar/ready"}},
+    {"LastLockReady",
+     "Entrance_1",
+     {kLeftHalf, kRightHalf},
+     kLastLock + "select pendant_right \n tap obj_right_half \n talk",
+     {"lock_from_afar/left_half", "lock_from_afar/right_half", "lock_from_afar/ready"},
+     {}},
 };
 
 class Episode1CloseUp : public CloseUpStage<EpisodeTest> {};
