@@ -48,7 +48,7 @@ class CloseUpStage : public Base, public testing::WithParamInterface<Stage> {
 constexpr int kPowerButton = 12, kEjectButton = 13, kSilverDisc = 14, kFuse = 8, kScrewdriver = 9;
 constexpr int kBook2 = 52, kBook7 = 57, kSun = 70, kIvy = 71, kNest = 72;
 constexpr int kHose = 22, kValve = 23, kIce = 24, kBoilerKey = 60, kWheel = 65, kPipe = 66;
-constexpr int kLeftHalf = 75, kRightHalf = 76;
+constexpr int kLeftHalf = 75, kRightHalf = 76, kBigGear = 17, kSmallGear = 18;
 const std::vector<int> kTiles{45, 46, 47, 48, 49, 50};  // 0, 2, 3, 4, 5 and 8 by their places
 
 std::vector<std::string> tiles(std::initializer_list<int> places) {
@@ -241,6 +241,18 @@ const Stage kEpisode1[]{
      true,
      "Entrance/coats"},
 
+    {"StoveHoseAndValve",
+     "Kitchen_0",
+     {kHose, kValve},
+     kStove,
+     {"obj_far_hose/shown", "obj_far_valve/shown"},
+     {"obj_far_flames/shown"}},
+    {"StoveLit",
+     "Kitchen_0",
+     {kHose, kValve},
+     kStove + "tap obj_switch \n talk",
+     {"obj_far_flames/shown"},
+     {"far_pan/water"}},
     {"PanIce",
      "Kitchen_0",
      {kHose, kValve, kIce},
@@ -274,6 +286,20 @@ const Stage kEpisode1[]{
      {"boiler_key/keyed", "boiler_buttons/awake"},
      {"obj_boiler/hot"}},
 
+    {"GearBoxBigGear",
+     "Livingroom_1",
+     {kBigGear, kSmallGear},
+     "tap obj_gear_door \n settle \n select big_gear \n tap obj_big_axle \n talk",
+     {"obj_big_from_afar/fitted"},
+     {"obj_small_from_afar/fitted", "obj_gear_door/open"}},
+    {"GearBoxBothGears",
+     "Livingroom_1",
+     {kBigGear, kSmallGear},
+     "tap obj_gear_door \n settle \n select big_gear \n tap obj_big_axle \n talk \n"
+     "select small_gear \n tap obj_small_axle \n talk",
+     {"obj_gear_door/open"},
+     {"obj_gear_door/shut"}},
+
     {"LastLockOneHalf",
      "Entrance_1",
      {kLeftHalf, kRightHalf},
@@ -298,7 +324,40 @@ TEST_P(Episode1CloseUp, ShowsInTheRoom) {
 INSTANTIATE_TEST_SUITE_P(, Episode1CloseUp, testing::ValuesIn(kEpisode1),
                          testing::PrintToStringParamName());
 
+// The second episode's items.
+constexpr int kBattery = 103, kSwitchKnob = 106, kDoorButton = 108, kHatchHandle = 114;
+
 const Stage kEpisode2[]{
+    {"CuckooBattery",
+     "StrangeRoom_0",
+     {kBattery},
+     "tap obj_cuckoo \n settle \n select battery \n tap obj_battery \n settle",
+     {"obj_cuckoo/going"},
+     {"obj_cuckoo/stopped"}},
+    {"LightPanelKnob",
+     "StrangeRoom_0",
+     {kSwitchKnob},
+     "tap obj_light_panel \n settle \n select switch_knob \n tap obj_switches \n talk",
+     {"obj_light_panel/ready"},
+     {"obj_light_panel/bare", "obj_frieze/lit"}},
+    {"MiddleDoorButton",
+     "StrangeRoom_0",
+     {kDoorButton},
+     "tap obj_middle_door \n settle \n select door_button \n tap obj_buttons \n talk",
+     {"obj_middle_door/ready"},
+     {"obj_middle_door/bare", "obj_middle_door/open"}},
+    {"CabinetDoorsSwapped",
+     "StrangeRoom_1",
+     {},
+     "tap obj_cabinet \n settle \n tap obj_door_1 \n settle \n tap obj_door_2 \n settle",
+     {"obj_cabinet_1/open"},
+     {"obj_cabinet_2/open", "obj_cabinet_3/open", "obj_cabinet_4/open"}},
+    {"HatchHandle",
+     "StrangeRoom_1",
+     {kHatchHandle},
+     "tap obj_hatch \n settle \n select hatch_handle \n tap obj_hatch_lock \n talk",
+     {"obj_hatch/ready"},
+     {"obj_hatch/bare", "obj_hatch/open"}},
     {"LanternTakenByJay", "Livingroom_0", {}, "settle", {"sheeted_parlour/lantern/taken"}, {}},
 };
 
