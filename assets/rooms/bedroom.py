@@ -72,6 +72,7 @@ def build(room):
     view.hotspot("nightstand", stand["drawer"], stand["door"], order=3)
     view.look("lamp_on", *lamp_on, touch=stand["lamp"], order=4)
     view.look("nightstand_open", pulled, touch=stand["drawer"])
+    view.look("plate_awake", stand["fingertip_lit"], stand["diode_lit"], touch=())
     view.look("figure", dancer, touch=(dancer, double["pillows"]))
     view.look("lamp_box", gadget)
     view.look("book", novel)
