@@ -143,6 +143,19 @@ const Stage kEpisode1[]{
      {"obj_tile_safe/whole"},
      {"obj_tile_safe/gaps"}},
 
+    {"NightstandPlateAwake",
+     "Bedroom",
+     {},
+     "tap bed/obj_lamp \n talk",
+     {"obj_nightstand/shut/plate/awake"},
+     {"obj_nightstand/open"}},
+    {"NightstandOpen",
+     "Bedroom",
+     {},
+     "tap bed/obj_lamp \n talk \n tap obj_nightstand \n settle \n repeat 10 tap obj_plate \n talk",
+     {"obj_nightstand/open"},
+     {"obj_nightstand/shut"}},
+
     {"EmblemSafeSun",
      "Library",
      {kSun, kIvy, kNest},
@@ -334,6 +347,15 @@ const Stage kEpisode2[]{
      "tap obj_cuckoo \n settle \n select battery \n tap obj_battery \n settle",
      {"obj_cuckoo/going"},
      {"obj_cuckoo/stopped"}},
+    {"ToolBagOpen",
+     "StrangeRoom_0",
+     {},
+     "tap obj_tool_bag \n settle \n tap obj_bag_lock \n settle \n repeat 2 tap "
+     "bag_locker/wheel_0/up \n"
+     "repeat 5 tap bag_locker/wheel_1/up \n repeat 3 tap bag_locker/wheel_2/down \n"
+     "tap bag_locker/wheel_3/down \n talk",
+     {"obj_tool_bag/open"},
+     {"obj_tool_bag/shut"}},
     {"LightPanelKnob",
      "StrangeRoom_0",
      {kSwitchKnob},
