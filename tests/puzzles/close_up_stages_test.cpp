@@ -299,6 +299,35 @@ const Stage kEpisode1[]{
      {"boiler_key/keyed", "boiler_buttons/awake"},
      {"obj_boiler/hot"}},
 
+    {"MantelSolved",
+     "Livingroom_1",
+     {},
+     "reach obj_mantel \n tap obj_mantel \n settle \n tap obj_mantel_lock \n settle \n"
+     "include tests/playthroughs/parts/boards/frames.play \n talk",
+     {"obj_mantel/open"},
+     {"obj_mantel/shut"}},
+    {"ShapeBoxSolved",
+     "Livingroom_1",
+     {},
+     "reach obj_shape_box \n tap obj_shape_box \n settle \n tap obj_shape_lock \n settle \n"
+     "include tests/playthroughs/parts/boards/shape_box.play \n talk",
+     {"obj_shape_box/open"},
+     {"obj_shape_box/shut"}},
+    {"TelephoneSolved",
+     "Livingroom_0",
+     {},
+     "tap obj_telephone \n settle \n tap obj_telephone_keys \n settle \n"
+     "include tests/playthroughs/parts/boards/telephone.play \n talk",
+     {"obj_telephone/open"},
+     {"obj_telephone/shut"}},
+    {"ToyLockerSolved",
+     "Warehouse",
+     {},
+     "tap obj_toy_locker \n settle \n tap obj_padlock \n settle \n"
+     "include tests/playthroughs/parts/boards/toy_locker.play \n talk",
+     {"obj_toy_locker/open"},
+     {"obj_toy_locker/shut"}},
+
     {"GearBoxBigGear",
      "Livingroom_1",
      {kBigGear, kSmallGear},
@@ -374,6 +403,15 @@ const Stage kEpisode2[]{
      "tap obj_cabinet \n settle \n tap obj_door_1 \n settle \n tap obj_door_2 \n settle",
      {"obj_cabinet_1/open"},
      {"obj_cabinet_2/open", "obj_cabinet_3/open", "obj_cabinet_4/open"}},
+    {"BlindUp",
+     "Livingroom_0",
+     {},
+     "tap obj_blind \n settle \n tap obj_control \n settle \n tap blind_device/right \n"
+     "tap blind_device/right \n tap blind_device/up \n tap blind_device/left \n tap "
+     "blind_device/up \n"
+     "tap blind_device/right \n tap blind_device/right \n tap blind_device/down \n talk",
+     {"obj_blind/up"},
+     {"obj_blind/down"}},
     {"HatchHandle",
      "StrangeRoom_1",
      {kHatchHandle},
