@@ -48,7 +48,7 @@ class CloseUpStage : public Base, public testing::WithParamInterface<Stage> {
 constexpr int kPowerButton = 12, kEjectButton = 13, kSilverDisc = 14, kFuse = 8, kScrewdriver = 9;
 constexpr int kBook2 = 52, kBook7 = 57, kSun = 70, kIvy = 71, kNest = 72;
 constexpr int kHose = 22, kValve = 23, kIce = 24, kBoilerKey = 60, kWheel = 65, kPipe = 66;
-constexpr int kLeftHalf = 75, kRightHalf = 76, kBigGear = 17, kSmallGear = 18;
+constexpr int kWindingKey = 6, kLeftHalf = 75, kRightHalf = 76, kBigGear = 17, kSmallGear = 18;
 const std::vector<int> kTiles{45, 46, 47, 48, 49, 50};  // 0, 2, 3, 4, 5 and 8 by their places
 
 std::vector<std::string> tiles(std::initializer_list<int> places) {
@@ -123,7 +123,36 @@ settle
 const std::string kLastLock =
     "tap obj_last_lock \n settle \n select pendant_left \n tap obj_left_half \n talk \n";
 
+// The porch offers the tutorial first.
+const std::string kNoTutorial = "tap popup_cancel \n talk \n";
+
 const Stage kEpisode1[]{
+    {"PotKeyTaken",
+     "Door",
+     {},
+     kNoTutorial + "tap obj_pot \n settle \n tap obj_winding_key \n talk",
+     {"obj_pot/searched"},
+     {"obj_pot/hiding"}},
+    {"LanternCrankTaken",
+     "Door",
+     {kWindingKey},
+     kNoTutorial + "select winding_key \n tap obj_clock \n talk \n tap obj_lantern \n settle \n "
+                   "tap obj_crank \n "
+                   "talk",
+     {"obj_lantern/searched", "obj_winch/waiting"},
+     {"obj_lantern/noted"}},
+    {"DrainRingTaken",
+     "Door",
+     {kWindingKey},
+     kNoTutorial + "select winding_key \n tap obj_clock \n talk \n tap obj_lantern \n settle \n "
+                   "tap obj_crank \n "
+                   "talk \n"
+                   "select crank \n tap obj_winch \n talk \n tap obj_basket \n talk \n tap "
+                   "obj_drain \n settle \n"
+                   "tap obj_signet_ring \n talk",
+     {"obj_drain/searched"},
+     {"obj_drain/glinting"}},
+
     {"TileFrameOneTile", "Bedroom", kTiles, place_tiles({8}), tiles({8}),
      [] {
        auto unseen = tiles({0, 2, 3, 4, 5});

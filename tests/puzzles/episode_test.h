@@ -6,11 +6,13 @@
 class EpisodeTest : public RoomTest {
  protected:
   void begin_in(std::string_view room, const std::vector<int>& items = {}) {
-    load(fmt::format(R"(
+    constexpr std::string_view kFirst = "Door";  // the room that the episode starts in
+    load(room == kFirst ? std::string("- include: Play_EP1")
+                        : fmt::format(R"(
 - include: Play_EP1
-  change: {{House/rooms/Door: {{active: false}}, House/rooms/{}: {{active: true}}}}
+  change: {{House/rooms/{}: {{active: false}}, House/rooms/{}: {{active: true}}}}
 )",
-                     room));
+                                      kFirst, room));
     talk();
     inventory().SetLoadItemData(items);
     inventory().Load_MyItemSlot();
