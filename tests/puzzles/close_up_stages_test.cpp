@@ -256,6 +256,14 @@ const Stage kEpisode1[]{
      {},
      kTray},
 
+    {"HallKeypadPowered",
+     "Entrance",
+     {kFuse, kScrewdriver},
+     kFuseIn + "tap obj_socket \n settle \n include tests/playthroughs/parts/boards/fuse_box.play "
+               "\n talk \n"
+               "tap button_left \n settle",
+     {"obj_keypad_light/shown", "obj_webs/lit"},
+     {"obj_webs/dark"}},
     {"FuseBoxOpen",
      "Entrance",
      {kFuse, kScrewdriver},
@@ -397,6 +405,7 @@ INSTANTIATE_TEST_SUITE_P(, Episode1CloseUp, testing::ValuesIn(kEpisode1),
 
 // The second episode's items.
 constexpr int kBattery = 103, kSwitchKnob = 106, kDoorButton = 108, kHatchHandle = 114;
+constexpr int kTapeReel = 117, kChildsKey = 125;
 
 const Stage kEpisode2[]{
     {"CuckooBattery",
@@ -441,6 +450,14 @@ const Stage kEpisode2[]{
      "tap blind_device/right \n tap blind_device/right \n tap blind_device/down \n talk",
      {"obj_blind/up"},
      {"obj_blind/down"}},
+    {"NicheOpen",
+     "AtticRoom",
+     {kTapeReel, kChildsKey},
+     "select tape_reel \n tap obj_recorder \n talk \n tap obj_niche \n settle \n select childs_key "
+     "\n"
+     "tap obj_little_door \n talk",
+     {"obj_niche/open"},
+     {"obj_niche/shown"}},
     {"HatchHandle",
      "StrangeRoom_1",
      {kHatchHandle},
