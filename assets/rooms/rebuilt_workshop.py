@@ -87,7 +87,7 @@ def build(room):
         swung = move(leaf, turn=DOOR_SWING * (-1) ** number)
         view.look(f"cabinet_{number}", swung, touch=())
         close.hotspot(f"door_{number}", leaf)
-        close.look(f"door_{number}_open", swung, touch=[leaf, space])
+        close.look(f"door_{number}_open", swung, touch=leaf)
 
     close_up(room, "zoom_drawing", drawing, O, 1.62, exposure=0.9)
     close_up(room, "zoom_paints", paints, (0, -0.2, 0.25), 1.3, 0.08, unlocked, exposure=0.95)
