@@ -73,7 +73,6 @@ def build(room):
     for name, node in [
         ("stair", stair["treads"]),
         ("beam", post),
-        ("shelf", shelves),
         ("cuckoo", clock),
         ("frieze", frieze),
         ("horse", horse),
@@ -83,6 +82,9 @@ def build(room):
     ]:
         view.hotspot(name, node)
     view.hotspot("tool_bag", bag, order=2)
+    # The cards have their remark, and the bear among them his own.
+    view.hotspot("cards", *(shelves[f"card_{index}"] for index in range(8)))
+    view.hotspot("teddy", shelves["teddy"], order=2)
     view.look("torch", dropped)
     view.look("washer", ring_)
     view.look("nail", spike)
@@ -175,6 +177,7 @@ def steep_stair(steps=14, rise=0.19, going=0.17):
 
 @prop
 def keepsakes():
+    """Parts: the `teddy`, and `card_0` to `card_7`."""
     case_ = bookcase(1, 1.3, 3, paint("#c9b79a"), bare=(0, 1, 2))
     with case_["shelf_0"]:
         books(0.5, 3, 0.27, at=(-0.19, -0.12, 0))
@@ -182,12 +185,12 @@ def keepsakes():
         ring(0.113, 0.01, (0.28, -0.02, 0.115), IVORY, turn=(60, 25, 0))
     with case_["shelf_1"]:
         blocks((0, 0), (1, 0), (2, 0), (0.5, 1), (1.5, 1), (1, 2), at=(0.12, -0.08, 0))
-        teddy(at=(-0.24, -0.04, 0), turn=14)
+        teddy(at=(-0.24, -0.04, 0), turn=14, name="teddy")
     with case_["shelf_2"]:
         for index, x in enumerate((-0.36, -0.19)):
-            card(index + 6, at=(x, -0.1, 0), turn=8)
+            card(index + 6, at=(x, -0.1, 0), turn=8, name=f"card_{index + 6}")
     for index, x in enumerate(spread(6, 0.96)):
-        card(index, at=(x, -0.26 + 0.07 * (index % 2), 1.3), turn=index * 17 % 24 - 8)
+        card(index, at=(x, -0.26 + 0.07 * (index % 2), 1.3), turn=index * 17 % 24 - 8, name=f"card_{index}")
 
 
 @prop
