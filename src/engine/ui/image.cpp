@@ -89,6 +89,12 @@ void Image::draw(Painter& painter, const Placement& placement) const {
 }
 
 bool Image::is_open_at(vec2 point) const {
+  if (is_round) {
+    const Rect rect = object().rect();
+    const vec2 across =
+        (vec2(object().to_local(vec3(point, 0))) - rect.center()) / (rect.size() / 2.0F);
+    if (glm::dot(across, across) > 1) return true;
+  }
   if (mask == Paint::Mask::none) return false;
   return mask == Paint::Mask::shape || is_in_a_mask_shape(point) == (mask == Paint::Mask::outside);
 }
@@ -103,6 +109,7 @@ void Image::describe(Fields& fields) {
   FIELD(effect);
   FIELD(effect_amount);
   FIELD(mask);
+  FIELD(is_round);
 }
 
 void Image::on_enable() { service<Roster<Image>>().add(*this); }

@@ -24,6 +24,9 @@ class Image : public Element {
   float effect_amount = 0;  ///< Of smoke and dissolve: from whole at 0 to gone at 1.
   /// Touches follow the mask: a shape takes none, and they pass through the holes that it cuts.
   Paint::Mask mask = Paint::Mask::none;
+  /// Touches land only within the ellipse that fills the rectangle, as on a round button, and
+  /// pass by its corners.
+  bool is_round = false;
 
   void draw(Painter& painter, const Placement& placement) const override;
   bool is_open_at(vec2 point) const override;
