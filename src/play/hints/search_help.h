@@ -15,7 +15,8 @@ bool can_search();
 /// It is free while the tutorial plays.
 void pay_for_search();
 
-/// On what takes the tap. The middle of its picture may lie in a shadow far from that.
+/// On what takes the tap, as deep inside its outline as it can be without the interface covering
+/// it. The middle of its picture may lie in a shadow far from that.
 void place_mark(Object& mark, const Collider2D& found);
 
 // These do nothing unless the tutorial plays.

@@ -11,6 +11,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/touch_map.h"
 #include "foundation/event_sound.h"
 #include "foundation/game_state.h"
 #include "frontend/popup.h"
@@ -49,9 +50,11 @@ bool pay(int price) {
 
 }  // namespace
 
-bool is_under_interface(vec2 screen_point) {
+bool is_under_interface(vec2 screen_point) { return is_under_interface(TouchMap(), screen_point); }
+
+bool is_under_interface(const TouchMap& interface, vec2 screen_point) {
   const Element* surface = ScrollCtrl::instance->img.get();
-  return std::ranges::any_of(Pointer::elements_at(screen_point),
+  return std::ranges::any_of(interface.all_at(screen_point),
                              [&](const Ref<Element>& hit) { return hit.get() != surface; });
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Camera;
-}
+class TouchMap;
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +22,8 @@ inline constexpr std::string_view kIgnoredTag = "Ignore Search Area";
 /// Something of the interface lies over the room at this point of the screen. The drag surface does
 /// not count, whether or not it takes touches just now.
 bool is_under_interface(vec2 screen_point);
+/// The same, as this snapshot of the interface has it.
+bool is_under_interface(const TouchMap& interface, vec2 screen_point);
 
 class SearchCtrl : public Component {
  public:
