@@ -5,7 +5,13 @@
 // then all in their second, and so on. Each picture is sampled where it is opaque and not painted
 // over, and each point is routed as SearchCtrl routes a tap. A picture of which less than half
 // reaches its own state is named, with what takes most of the rest.
+//
+// The buttons around the room are measured by the area that really takes their taps: one that takes
+// them where it draws nothing and a picture of the room shows is named, and so is a mark of the
+// search that the interface covers.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <glm/gtc/constants.hpp>
 
 #include <fstream>
 #include <map>
@@ -13,10 +19,12 @@
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/polygon.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -24,6 +32,7 @@
 #include "foundation/room_snapshot.h"
 #include "frontend/popup.h"
 #include "play/events/my_state.h"
+#include "play/hints/search_eye.h"
 #include "play/rooms/room_direction.h"
 #include "play/rooms/room_state.h"
 #include "play/rooms/scroll_ctrl.h"
@@ -49,6 +58,11 @@ constexpr float kLeastOwnShare = 0.5F;
 constexpr int kOpaque = 128;
 /// Long enough for the buttons to follow a new view, and for a close-up to lean in.
 constexpr double kStill = 0.3;
+/// In units of the interface: buttons are small, and their edges matter.
+constexpr float kButtonSpacing = 4;
+/// How far a search's mark reaches from its middle at its widest, in units of the room.
+constexpr float kMarkReach = 80;
+constexpr int kPointsAroundMark = 8;
 
 class TapTargetTest : public GameTest {
  protected:
@@ -69,6 +83,9 @@ class TapTargetTest : public GameTest {
     decline_offers();
     search = game::ScrollCtrl::instance->searchCtrl;
   }
+
+  /// Where a world point of the room is on the screen, as the camera counts.
+  vec2 pixel_of(vec2 place) const { return search->camera->world_to_screen(vec3(place, 0)); }
 
   /// Where a world point of the room is on the screen, counted from the top as a script does.
   vec2 on_screen(vec2 place) const {
@@ -143,6 +160,8 @@ class TapTargetTest : public GameTest {
       for (const Ref<Collider2D>& collider : view.find_all_below<Collider2D>()) {
         if (answers_taps(*collider)) check_target(*collider, interface);
       }
+      check_buttons(interface);
+      check_marks(interface);
     }
     looks.restore();
   }
@@ -182,6 +201,100 @@ class TapTargetTest : public GameTest {
         std::ranges::max_element(others, {}, &std::pair<const std::string, int>::second);
     found.insert(fmt::format("{} takes {} of its {} taps; {} takes {}", target.object().path(),
                              seen - taken, seen, most->first, most->second));
+  }
+
+  /// Each button of the interface, at the points where a tap really reaches it, against what the
+  /// room shows there where the button draws nothing.
+  void check_buttons(const TouchMap& interface) {
+    const Element* surface = game::ScrollCtrl::instance->img.get();
+    std::map<std::pair<std::string, std::string>, int> taken;
+    for (const TouchMap::Target& target : interface.targets()) {
+      const Ref<Control> control = target.element->object().find_above<Control>();
+      if (target.element == surface || !control) continue;
+      const Rect& bounds = target.bounds;
+      for (float y = bounds.min.y + kButtonSpacing / 2; y < bounds.max.y; y += kButtonSpacing) {
+        for (float x = bounds.min.x + kButtonSpacing / 2; x < bounds.max.x; x += kButtonSpacing) {
+          const vec2 point = target.camera->world_to_screen(vec3(x, y, 0));
+          if (interface.topmost_at(point) != target.element) continue;
+          const std::optional<std::string> under = shown_in_room_at(point);
+          if (under && !draws_at(point)) ++taken[{control->object().path(), *under}];
+        }
+      }
+    }
+    covers_.clear();
+    for (const auto& [where, count] : taken) {
+      if (count < kFewestSeen) continue;
+      found.insert(fmt::format("{} takes {} taps where it draws nothing and {} shows", where.first,
+                               count, where.second));
+    }
+  }
+
+  /// Whether any picture of the interface shows at this point of the screen, such as the button
+  /// itself or the bar behind a slot.
+  bool draws_at(vec2 point) {
+    return std::ranges::any_of(service<Roster<Image>>().members(), [&](const Image* image) {
+      const Ref<Canvas> canvas = image->object().find_above<Canvas>();
+      if (!canvas || !canvas->camera() || !image->object().is_shown()) return false;
+      const Rect rect = image->object().rect();
+      const vec2 local = image->object().to_local(canvas->camera()->screen_to_world(point));
+      if (!rect.contains(local)) return false;
+      if (!image->sprite) return image->color.a >= 0.5F;
+      if (image->border != vec4(0)) return true;  // Sliced: taken as drawn all over.
+      const Bitmap& pixels = bitmap_of(image->sprite);
+      const vec2 share = (local - rect.min) / rect.size();
+      const auto x = static_cast<int>(share.x * static_cast<float>(pixels.size.x));
+      const auto y = static_cast<int>((1 - share.y) * static_cast<float>(pixels.size.y));
+      return x >= 0 && y >= 0 && x < pixels.size.x && y < pixels.size.y &&
+             pixels.at(x, y).a >= kOpaque;
+    });
+  }
+
+  /// The state whose picture the player sees at this point of the screen, and a tap there would
+  /// reach but for the interface.
+  std::optional<std::string> shown_in_room_at(vec2 point) {
+    const Ref<Object> touched = search->touched_at(point);
+    if (!touched || !touched->parent() || touched->tag == game::kIgnoredTag) return std::nullopt;
+    const Ref<MyState> state = touched->parent()->get<MyState>();
+    if (!state || state->objectType == game::MyObjectType::None) return std::nullopt;
+    const vec2 place = search->camera->screen_to_world(point);
+    const Ref<SpriteRenderer> sprite = touched->get<SpriteRenderer>();
+    if (sprite && sprite->sprite && !cover_of(*sprite).hides(place)) return std::nullopt;
+    auto [over, is_new] = covers_.try_emplace(touched.get());
+    if (is_new) over->second = drawn_over(*touched);
+    if (std::ranges::any_of(over->second, [&](const Cover& cover) { return cover.hides(place); }))
+      return std::nullopt;
+    return touched->parent()->path();
+  }
+
+  /// The marks that the search hint puts on the view, against the interface over them.
+  void check_marks(const TouchMap& interface) {
+    game::Hint_SuperEye& eye = *game::Hint_SuperEye::instance;
+    eye.On_SuperEye();
+    const Element* surface = game::ScrollCtrl::instance->img.get();
+    const auto covering = [&](vec2 place) -> std::optional<std::string> {
+      for (const Ref<Element>& element : interface.all_at(pixel_of(place))) {
+        if (element.get() == surface) continue;
+        const Ref<Control> control = element->object().find_above<Control>();
+        return (control ? control->object() : element->object()).path();
+      }
+      return std::nullopt;
+    };
+    Object& house = game::RoomDataCtrl::instance->object();
+    for (const Ref<ParticleSystem>& mark : house.find_all_below<ParticleSystem>()) {
+      if (mark->object().name != eye.pf_particle->name) continue;
+      const vec2 middle = mark->object().world_position();
+      std::optional<std::string> over = covering(middle);
+      for (int step = 0; step < kPointsAroundMark && !over; ++step) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(step) / kPointsAroundMark;
+        over = covering(middle + kMarkReach * vec2(std::cos(angle), std::sin(angle)));
+      }
+      if (!over) continue;
+      const Ref<Object> marked = search->touched_at(pixel_of(middle));
+      found.insert(fmt::format("the mark at ({}, {}) on {} lies under {}", middle.x, middle.y,
+                               marked && marked->parent() ? marked->parent()->path() : "nothing",
+                               *over));
+    }
+    eye.put_away_marks();
   }
 
   /// What a tap at this point reaches, if it counts: a control, or another object's state. A
@@ -266,6 +379,14 @@ class TapTargetTest : public GameTest {
     }
   };
 
+  Cover cover_of(const SpriteRenderer& sprite) {
+    const Rect rect = sprite.rect();
+    const mat4 to_pixels =
+        glm::scale(mat4(1), vec3(kSpritePixelsPerUnit, -kSpritePixelsPerUnit, 1)) *
+        glm::translate(mat4(1), vec3(-rect.min.x, -rect.max.y, 0));
+    return {&bitmap_of(sprite.sprite), to_pixels * glm::inverse(sprite.object().world_matrix())};
+  }
+
   std::vector<Cover> drawn_over(const Object& object) {
     std::vector<const Drawable*> drawn;
     for (const Drawable* drawable : service<Roster<Drawable>>().members()) {
@@ -277,13 +398,7 @@ class TapTargetTest : public GameTest {
     std::vector<Cover> over;
     for (auto each = after == drawn.end() ? drawn.end() : after + 1; each != drawn.end(); ++each) {
       const auto* sprite = dynamic_cast<const SpriteRenderer*>(*each);
-      if (!sprite || !sprite->sprite) continue;
-      const Rect rect = sprite->rect();
-      const mat4 to_pixels =
-          glm::scale(mat4(1), vec3(kSpritePixelsPerUnit, -kSpritePixelsPerUnit, 1)) *
-          glm::translate(mat4(1), vec3(-rect.min.x, -rect.max.y, 0));
-      over.push_back(
-          {&bitmap_of(sprite->sprite), to_pixels * glm::inverse(sprite->object().world_matrix())});
+      if (sprite && sprite->sprite) over.push_back(cover_of(*sprite));
     }
     return over;
   }
@@ -299,15 +414,19 @@ class TapTargetTest : public GameTest {
   }
 
   std::map<std::string, Bitmap> bitmaps;
+  /// Of the pictures under the buttons, while they are measured.
+  std::map<const Object*, std::vector<Cover>> covers_;
   std::set<std::string> found;
 };
 
 TEST_F(TapTargetTest, EveryPictureInTheFirstHouseTakesItsOwnTaps) {
-  EXPECT_THAT(mistakes_in("Play_EP1"), IsEmpty());
+  const std::vector<std::string> mistakes = mistakes_in("Play_EP1");
+  EXPECT_THAT(mistakes, IsEmpty()) << fmt::format("{}", fmt::join(mistakes, "\n"));
 }
 
 TEST_F(TapTargetTest, EveryPictureInTheSecondHouseTakesItsOwnTaps) {
-  EXPECT_THAT(mistakes_in("Play_EP2"), IsEmpty());
+  const std::vector<std::string> mistakes = mistakes_in("Play_EP2");
+  EXPECT_THAT(mistakes, IsEmpty()) << fmt::format("{}", fmt::join(mistakes, "\n"));
 }
 
 // Players tapped these in vain. Each point is in the world; no answer is a tap that reaches no
@@ -318,6 +437,7 @@ TEST_F(TapTargetTest, TheThingsThatPlayersTappedInVainAnswerThemselves) {
     const char* room;
     vec2 place;
     const char* answers;
+    const char* close_up = nullptr;  ///< Opened first.
   };
   const Case cases[]{
       // The rust-coloured wheel over the weight shaft's outline, at its middle.
@@ -327,6 +447,13 @@ TEST_F(TapTargetTest, TheThingsThatPlayersTappedInVainAnswerThemselves) {
       {"Play_EP2", "StrangeRoom_1", {59, -365}, "StrangeRoom_1/workshop/obj_stools/plain"},
       // The lower front of the chest under the hallway's table, just above the back button.
       {"Play_EP1", "Hollway", {0, -410}, "Hollway/clocks/obj_linen_trunk/plain"},
+      // Its lower front beside the back button, in the corner of the button's square.
+      {"Play_EP1", "Hollway", {-54, -421}, "Hollway/clocks/obj_linen_trunk/plain"},
+      // The bear on the toy room's shelf, and the cards above him.
+      {"Play_EP2", "StrangeRoom_0", {-396, -204}, "StrangeRoom_0/stair_foot/obj_teddy/plain"},
+      {"Play_EP2", "StrangeRoom_0", {-346, 43}, "StrangeRoom_0/stair_foot/obj_cards/plain"},
+      // The jar behind the cabinet's open door leaves the door open.
+      {"Play_EP2", "StrangeRoom_1", {151, 199}, nullptr, "zoom_cabinet"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} ({}, {})", each.room, each.place.x, each.place.y));
@@ -334,6 +461,10 @@ TEST_F(TapTargetTest, TheThingsThatPlayersTappedInVainAnswerThemselves) {
     decline_offers();
     Object& room = at(fmt::format("/House/rooms/{}", each.room));
     enter(room);
+    if (each.close_up) {
+      room.child(each.close_up)->show();
+      talk();
+    }
     tap(on_screen(each.place));
     settle();
     const std::string answered = search->myState ? search->myState->object().path() : "nothing";
