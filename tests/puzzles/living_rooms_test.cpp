@@ -3,6 +3,7 @@
 #include "puzzles/episode_test.h"
 #include "puzzles/puzzle_manager.h"
 #include "puzzles/room_objects/television.h"
+#include "story/dialogue/dialogue_box.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST_F(TelevisionTest, NoTapOnTheMenuOrAnyOtherWindowReachesIt) {
     EXPECT_EQ(tv().isPower, was_on) << window;
   };
 
-  play("tap CDRom \n settle");
+  play_list("obj_eject/missing");
+  settle();
   ASSERT_TRUE(ctrl().isDoEvent);
   while (ctrl().isDoEvent) expect_deaf("a remark");
 
@@ -119,6 +121,37 @@ TEST_F(TelevisionTest, ADiscIsInTheTrayOrInTheBarAfterAnyCrash) {
   EXPECT_TRUE(holds(kSilverDisc));
   touch("obj_tv");
   EXPECT_EQ(tv().m_cdRomState, Open_Empty);
+}
+
+// The shut tray has no line of its own: whatever it lacks, the eject button or the power, the
+// sockets beside it say so, and with both fitted the eject button opens it.
+TEST_F(LivingRoomTest, TheTelevisionSaysWhatItLacksWhereItLacksIt) {
+  begin_in("Livingroom_0", {kPowerButton, kEjectButton});
+  touch("obj_tv");
+  const auto said = [] {
+    const Dialogue_Manager& dialogue = *Dialogue_Manager::Instance();
+    if (!dialogue.isTalk) return 0;
+    for (const auto& [group, lines] : dialogue.dic_AllDialogue) {
+      if (!lines.empty() && dialogue.myText->text.starts_with(lines.front().talk)) return group;
+    }
+    return -1;
+  };
+  const struct {
+    std::string_view item, tapped;
+    int says;
+  } steps[]{
+      {"", "obj_tray/~CDRom", 0},       {"", "obj_eject", 1312},    {"", "obj_power", 1311},
+      {"eject_button", "obj_eject", 0}, {"", "obj_tray/~CDRom", 0}, {"", "obj_power", 1311},
+      {"power_button", "obj_power", 0}, {"", "obj_tray/~CDRom", 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(&step - steps);
+    if (!step.item.empty()) select(step.item);
+    tap(step.tapped);
+    settle();
+    EXPECT_EQ(said(), step.says);
+    talk();
+  }
 }
 
 TEST_F(TelevisionTest, TheGoldDiscShowsTonightsCodeAndBringsItsSceneOnce) {
