@@ -90,7 +90,7 @@ def build(room):
     view.look("nail", spike)
     view.look("tin", tin)
     view.look("cuckoo_powered", clock["battery"], touch=clock)
-    unclasped = [move(bag["front_jaw"], turn=(66, 0, 0)), move(bag["back_jaw"], turn=(-30, 0, 0))]
+    unclasped = opened(bag)
     view.look("tool_bag_open", *unclasped, touch=bag)
     view.look("light_panel_ready", switches["knob"], touch=switches)
     view.look("light_panel_lit", switches["knob"], switches["on"], touch=switches)
@@ -213,9 +213,31 @@ def wall_piece():
         tube([(-0.5, -0.28, 0.455), (0.5, -0.28, 0.455)], 0.012, glowing(WARM, 14))
 
 
+# How far the opened bag's front and back jaws part, and how far each handle then falls outwards.
+GAPES, FALLS = (72, 62), (106, 50)
+HANDLE_FOOT = (0.08, 0.115)  # where a handle meets its jaw, from the jaw's hinge
+LINING = fabric("#2a211c", 0.1)
+
+
+def opened(bag):
+    """The tool bag with its mouth open, its lining showing and each handle lying on its jaw."""
+    y, z = HANDLE_FOOT
+    changes = []
+    for side, outwards, gape, fall in zip(("front", "back"), (1, -1), GAPES, FALLS):
+        cos, sin = np.cos(np.radians(fall)), np.sin(np.radians(fall))
+        about_foot = (0, y - (y * cos - z * sin), z - (y * sin + z * cos))
+        changes += [
+            move(bag[f"{side}_jaw"], turn=(outwards * gape, 0, 0)),
+            move(bag[f"{side}_handle"], by=about_foot, turn=(fall, 0, 0)),
+            bag[f"{side}_lining"],
+        ]
+    return changes
+
+
 @prop
 def tool_bag():
-    """Parts: `front_jaw` and `back_jaw`, which close its mouth."""
+    """Parts: `front_jaw` and `back_jaw`, which close its mouth, each with its `*_handle` and the
+    `*_lining` that only an open bag shows."""
     strap = BAG_LEATHER.shaded(0.55)
     box((0.6, 0.28, 0.29), O, BAG_LEATHER, 0.04)
     box((0.53, 0.2, 0.004), (0, 0, 0.289), SOOT)
@@ -223,12 +245,17 @@ def tool_bag():
         box((0.045, 0.288, 0.27), (x, 0, 0), strap, 0.018)
         frame(rectangle(0.04, 0.05), 0.008, BRASS, at=(x, -0.144, 0.15))
     mounted(bag_lock, 0.22, (0, -0.135, 0.145))
-    for side, name in [(-1, "front_jaw"), (1, "back_jaw")]:
-        with group(name, at=(0, side * 0.115, 0.26)), group(scale=(1, -side, 1)):
+    for side, sign in [("front", -1), ("back", 1)]:
+        with group(f"{side}_jaw", at=(0, sign * 0.115, 0.26)), group(scale=(1, -sign, 1)):
             section = [*arc((0.125, 0.13), 180, 90, (0.11, 0), 8), (0.11, 0.11), (0.02, 0)]
             plate(section, 0.55, (-0.275, 0, 0), BAG_LEATHER, bevel=0.006, turn=90)
             tube([(-0.28, 0.105, 0.13), (0.28, 0.105, 0.13)], 0.009, BRASS)
-            tube(upright(arc((0.09, 0.095), 0, 180, (0, 0.115)), 0.08), 0.011, strap)
+            with group(f"{side}_handle"):
+                handle = arc((0.09, 0.095), 0, 180, (0, HANDLE_FOOT[1]))
+                tube(upright(handle, HANDLE_FOOT[0]), 0.011, strap)
+            inside = [(0.022, -0.002), (0.112, 0.108), (0.11, 0.111), (0.02, 0.001)]
+            with group(f"{side}_lining", hidden=True):
+                plate(inside, 0.53, (-0.265, 0, 0), LINING, bevel=0, turn=90)
 
 
 @prop
